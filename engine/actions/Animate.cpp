@@ -1,0 +1,51 @@
+#include "engine/actions/Animate.h"
+
+#include "engine/director/Director.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+Animate* Animate::create(const std::vector<std::string>& files, float delay) {
+    std::vector<Texture2D*> frames;
+    frames.reserve(files.size());
+    for (const std::string& f : files) frames.push_back(Director::instance().textureCache().addImage(f));
+    return createWithTextures(frames, delay);
+}
+
+Animate* Animate::createWithTextures(const std::vector<Texture2D*>& frames, float delay) {
+    auto* a = new Animate(frames, delay);
+    a->autorelease();
+    return a;
+}
+
+Animate::Animate(const std::vector<Texture2D*>& frames, float delay)
+    : IntervalAction(delay * static_cast<float>(frames.size())), frames_(frames) {
+    for (Texture2D* t : frames_)
+        if (t) t->retain();
+}
+
+Animate::~Animate() {
+    for (Texture2D* t : frames_)
+        if (t) t->release();
+}
+
+void Animate::startWithTarget(Node* target) {
+    IntervalAction::startWithTarget(target);
+    shown_ = -1;
+}
+
+void Animate::update(float t) {
+    if (frames_.empty()) return;
+    auto n = static_cast<int>(frames_.size());
+    int index = static_cast<int>(t * static_cast<float>(n));
+    if (index >= n) index = n - 1;
+    if (index == shown_ && t < 1.0f) return;
+    shown_ = index;
+    // Only sprites can show frames; a missing frame leaves the last good one on screen.
+    if (auto* sprite = dynamic_cast<Sprite*>(target_); sprite && frames_[static_cast<size_t>(index)])
+        sprite->setTexture(frames_[static_cast<size_t>(index)]);
+}
+
+}  // namespace engine

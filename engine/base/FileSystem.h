@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Where the game reads its assets and where it may write. Asset names are plain file names
+// from the game's own tables; a name that tries to leave the asset root is refused.
+class FileSystem {
+public:
+    FileSystem() = default;
+    FileSystem(std::string assetRoot, std::string writableDir);
+
+    const std::string& assetRoot() const { return assetRoot_; }
+    const std::string& writableDir() const { return writableDir_; }
+    void setAssetRoot(std::string dir) { assetRoot_ = std::move(dir); }
+    void setWritableDir(std::string dir) { writableDir_ = std::move(dir); }
+
+    // Full path of an asset, or empty when the name is unsafe.
+    std::string assetPath(const std::string& name) const;
+    // Full path of a file in the writable directory, or empty when the name is unsafe.
+    std::string writablePath(const std::string& name) const;
+    bool assetExists(const std::string& name) const;
+    std::optional<std::vector<uint8_t>> readAsset(const std::string& name) const;
+
+    static std::optional<std::vector<uint8_t>> readFile(const std::string& path);
+
+    // Told the name of every file the game writes (the headless trace lists them).
+    void setWriteObserver(std::function<void(const std::string&)> observer) { writeObserver_ = std::move(observer); }
+    void notifyWritten(const std::string& name) const {
+        if (writeObserver_) writeObserver_(name);
+    }
+    static bool isSafeName(const std::string& name);
+
+private:
+    std::string assetRoot_ = ".";
+    std::string writableDir_ = ".";
+    std::function<void(const std::string&)> writeObserver_;
+};
+
+}  // namespace engine

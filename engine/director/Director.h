@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/FileSystem.h"
+#include "engine/base/Random.h"
+#include "engine/director/Scheduler.h"
+#include "engine/director/View.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
+
+namespace engine {
+
+class Renderer;
+class Scene;
+class TextureCache;
+
+// The one place that owns the frame loop and the engine's services. One frame: switch to a
+// pending scene, step actions and the scheduler, draw, drain the autorelease pool.
+class Director {
+public:
+    static Director& instance();
+
+    // The host's surface. The shared view exists from the start; attaching it makes it the
+    // director's (the native entry tells a first start from a restart by this).
+    View& sharedView() { return sharedView_; }
+    void setOpenGLView(View* view) { view_ = view; }
+    View* openGLView() const { return view_; }
+    Size winSize() const { return sharedView_.visibleSize(); }
+    Size winSizeInPixels() const { return sharedView_.frameSize(); }
+    Vec2 convertToGL(Vec2 view) const { return sharedView_.convertToGL(view); }
+    Vec2 convertToUI(Vec2 gl) const { return sharedView_.convertToUI(gl); }
+
+    void runWithScene(Scene* scene);
+    // The switch happens at the start of the next frame.
+    void replaceScene(Scene* scene);
+    Scene* runningScene() const { return running_; }
+    Scene* nextScene() const { return next_; }
+
+    void mainLoop(float dt);
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    void setAnimationInterval(double seconds) { interval_ = seconds; }
+    double animationInterval() const { return interval_; }
+    void setDisplayStats(bool show) { displayStats_ = show; }
+    bool displayStats() const { return displayStats_; }
+    uint64_t frames() const { return frames_; }
+    double totalTime() const { return totalTime_; }
+
+    Scheduler& scheduler() { return *scheduler_; }
+    ActionManager& actionManager() { return *actions_; }
+    TouchDispatcher& touchDispatcher() { return touches_; }
+    KeypadDispatcher& keypadDispatcher() { return keypad_; }
+    FileSystem& files() { return files_; }
+    Random& random() { return random_; }
+    AudioEngine& audio();
+    void setAudio(std::unique_ptr<AudioEngine> audio);
+    TextureCache& textureCache();
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* renderer() const { return renderer_; }
+    // Told every time a new scene becomes the running one.
+    void setSceneObserver(std::function<void(Scene*)> observer) { sceneObserver_ = std::move(observer); }
+    // Drawing of a frame is the host's; it gives the director a function that draws a scene.
+    void setFrameDrawer(std::function<void(Scene*)> drawer) { drawer_ = std::move(drawer); }
+
+    // Ends the running scene, frees every node and resets the services, as at process start.
+    void reset();
+
+private:
+    Director();
+    ~Director();
+    void setNextScene();
+
+    View sharedView_;
+    View* view_ = nullptr;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actions_;
+    TouchDispatcher touches_;
+    KeypadDispatcher keypad_;
+    FileSystem files_;
+    Random random_;
+    std::unique_ptr<AudioEngine> audio_;
+    std::unique_ptr<TextureCache> textures_;
+    Renderer* renderer_ = nullptr;
+    std::function<void(Scene*)> sceneObserver_;
+    std::function<void(Scene*)> drawer_;
+    Scene* running_ = nullptr;
+    Scene* next_ = nullptr;
+    bool animating_ = true;
+    bool displayStats_ = false;
+    bool sceneChanged_ = false;
+    double interval_ = 1.0 / 60;
+    uint64_t frames_ = 0;
+    double totalTime_ = 0;
+};
+
+}  // namespace engine

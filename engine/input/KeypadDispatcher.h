@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+class BackKeyHandler {
+public:
+    virtual ~BackKeyHandler() = default;
+    virtual void keyBackClicked() = 0;
+    virtual Node* handlerNode() = 0;
+};
+
+// The back key goes to every layer that enabled it, in the order they did.
+class KeypadDispatcher {
+public:
+    void add(BackKeyHandler* handler);
+    void remove(BackKeyHandler* handler);
+    void dispatchBack();
+
+private:
+    std::vector<BackKeyHandler*> handlers_;
+    int dispatching_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/director/Director.h"
+
+namespace engine {
+
+Scene* Scene::create() {
+    auto* scene = new Scene();
+    if (!scene->init()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+Scene::Scene() {
+    ignoreAnchorForPosition_ = true;
+    anchor_ = {0.5f, 0.5f};
+}
+
+bool Scene::init() {
+    setContentSize(Director::instance().winSize());
+    return true;
+}
+
+}  // namespace engine

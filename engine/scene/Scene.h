@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// The root of what the director shows: window-sized, turning about the window centre.
+class Scene : public Node {
+public:
+    static Scene* create();
+    bool init() override;
+    const char* kind() const override { return "scene"; }
+
+protected:
+    Scene();
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/BlendFunc.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Texture2D;
+struct Quad;
+
+// A textured rectangle. A missing or broken image gives an empty sprite (the texture cache
+// logs it once); nothing else changes, so a screen with a bad asset still runs.
+class Sprite : public Node {
+public:
+    static Sprite* create();
+    static Sprite* create(const std::string& file);
+    static Sprite* createWithTexture(Texture2D* texture);
+
+    // Swapping the texture keeps the content size and the texture rectangle.
+    void setTexture(Texture2D* texture);
+    Texture2D* texture() const { return texture_; }
+    void setTextureRect(const Rect& rect);
+    const Rect& textureRect() const { return rect_; }
+    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    BlendFunc blendFunc() const { return blend_; }
+    void setFlipY(bool flip) { flipY_ = flip; }
+
+    void draw(Renderer& renderer, const Affine& nodeToWorld) override;
+    const char* kind() const override { return "sprite"; }
+    std::string imageFile() const override;
+
+    // The quad this sprite draws, for nodes that stamp sprites in bulk.
+    void makeQuad(const Affine& nodeToWorld, Quad& out) const;
+
+protected:
+    Sprite() { anchor_ = {0.5f, 0.5f}; }
+    ~Sprite() override;
+    bool initWithTexture(Texture2D* texture);
+
+private:
+    Texture2D* texture_ = nullptr;
+    Rect rect_;
+    BlendFunc blend_ = BlendFunc::premultiplied();
+    bool flipY_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "hosts/common/CommandLine.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace host {
+
+std::string usage(const char* program) {
+    return std::string("usage: ") + program +
+           " [--assets DIR] [--window WxH] [--seed N] [--script FILE|-] [--trace FILE|-]\n"
+           "       [--writable DIR] [--until SECONDS]\n"
+           "  --assets DIR      asset folder (default: the built assets next to the binary)\n"
+           "  --window WxH      surface size in pixels (default 540x960)\n"
+           "  --seed N          fixes the random source so a replay is exact\n"
+           "  --script FILE     input script, one 'at T COMMAND' a line ('-' reads stdin)\n"
+           "  --trace FILE      JSON-lines event trace ('-' writes stdout)\n"
+           "  --writable DIR    where the game may write files\n"
+           "  --until SECONDS   stop after this much game time\n";
+}
+
+std::string defaultAssetRoot() {
+    char path[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return "assets";
+    path[n] = '\0';
+    std::string exe(path);
+    return exe.substr(0, exe.rfind('/')) + "/assets";
+}
+
+static bool parseWindow(const char* text, int& w, int& h) {
+    char x = 0;
+    char rest = 0;
+    return std::sscanf(text, "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') && w > 0 &&
+           h > 0 && w <= 16384 && h <= 16384;
+}
+
+std::optional<CommandLine> parseCommandLine(int argc, char** argv, const char* program) {
+    CommandLine cl;
+    cl.host.assetRoot = defaultAssetRoot();
+    auto fail = [program](const std::string& why) -> std::optional<CommandLine> {
+        std::fprintf(stderr, "%s: %s\n%s", program, why.c_str(), usage(program).c_str());
+        return std::nullopt;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string opt = argv[i];
+        if (opt == "--help" || opt == "-h") {
+            std::fputs(usage(program).c_str(), stdout);
+            std::exit(0);
+        }
+        if (i + 1 >= argc) return fail("option '" + opt + "' needs a value or is unknown");
+        const char* value = argv[++i];
+        if (opt == "--assets") {
+            cl.host.assetRoot = value;
+        } else if (opt == "--window") {
+            if (!parseWindow(value, cl.host.width, cl.host.height))
+                return fail(std::string("bad window size '") + value + "' (expected WxH, e.g. 540x960)");
+        } else if (opt == "--seed") {
+            char* end = nullptr;
+            unsigned long long seed = std::strtoull(value, &end, 10);
+            if (!end || *end || !*value) return fail(std::string("bad seed '") + value + "'");
+            cl.host.seed = seed;
+        } else if (opt == "--script") {
+            cl.script = value;
+        } else if (opt == "--trace") {
+            cl.trace = value;
+        } else if (opt == "--writable") {
+            cl.host.writableDir = value;
+        } else if (opt == "--until") {
+            char* end = nullptr;
+            double t = std::strtod(value, &end);
+            if (!end || *end || t < 0) return fail(std::string("bad time '") + value + "'");
+            cl.until = t;
+        } else {
+            return fail("unknown option '" + opt + "'");
+        }
+    }
+    return cl;
+}
+
+}  // namespace host

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "hosts/common/AppHost.h"
+
+namespace host {
+
+struct CommandLine {
+    HostOptions host;
+    std::string script;  // file, "-" for standard input, empty for none
+    std::string trace;   // file, "-" for standard output, empty for none
+    std::optional<double> until;
+};
+
+// Parses the options every host shares. On a bad option prints the usage to stderr and
+// returns nothing; the caller exits with status 2.
+std::optional<CommandLine> parseCommandLine(int argc, char** argv, const char* program);
+std::string usage(const char* program);
+// The asset folder the build puts next to the binary.
+std::string defaultAssetRoot();
+
+}  // namespace host

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace host {
+
+// One line of an input script: "at T COMMAND ARGS", T in seconds of game time since launch.
+struct ScriptCommand {
+    enum class Kind { Tap, Down, Move, Up, Drag, Back, Background, Foreground, Screenshot, Dump, Quit };
+    Kind kind = Kind::Quit;
+    double at = 0;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double seconds = 0;  // drag length
+    std::string file;    // screenshot, dump
+    int line = 0;
+};
+
+struct ScriptError {
+    int line;
+    std::string message;
+};
+
+// Parses a whole script; on the first bad line returns its number and what is wrong.
+std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::string& text);
+
+}  // namespace host

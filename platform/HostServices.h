@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// What the host does for the game when there is no Java virtual machine to call: the desktop
+// shows dialogs, the headless runner and tests record the requests.
+class HostServices {
+public:
+    virtual ~HostServices() = default;
+    // `method` is the host method's name, as "showFullAd".
+    virtual void request(const std::string& method) = 0;
+};
+
+// The services in use; null means requests are dropped (with a log line).
+HostServices* hostServices();
+void setHostServices(HostServices* services);
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "tests/harness/GameHarness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "hosts/common/NodeDump.h"
+
+namespace testing_support {
+
+using engine::Director;
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "salon-test-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    path_ = made ? made : std::filesystem::temp_directory_path().string();
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+static host::HostOptions hostOptions(const GameHarness::Options& o, const std::string& writable) {
+    host::HostOptions h;
+    h.assetRoot = o.assetRoot;
+    h.writableDir = writable;
+    h.width = o.width;
+    h.height = o.height;
+    h.seed = o.seed;
+    return h;
+}
+
+GameHarness::GameHarness(host::GameEntry entry) : GameHarness(entry, Options{}) {}
+
+GameHarness::GameHarness(host::GameEntry entry, Options options)
+    : host_(hostOptions(options, writable_.path()), entry) {
+    auto audio = std::make_unique<engine::SilentAudio>(options.assetRoot);
+    audio_ = audio.get();
+    Director& d = Director::instance();
+    d.setAudio(std::move(audio));
+    platform::setHostServices(this);
+    engine::setLogSink([this](const std::string& line) { logs_.push_back(line); });
+    d.setSceneObserver([this](engine::Scene* s) { scenes_.push_back(host::screenClassName(*s)); });
+}
+
+GameHarness::~GameHarness() {
+    engine::setLogSink({});
+    platform::setHostServices(nullptr);
+}
+
+void GameHarness::start() { host_.start(); }
+
+void GameHarness::step(int frames) {
+    for (int i = 0; i < frames; ++i) host_.step();
+}
+
+void GameHarness::advance(double seconds) { host_.advance(seconds); }
+
+std::vector<std::string> GameHarness::effectsPlayed() const {
+    std::vector<std::string> out;
+    for (const auto& r : audio_->requests())
+        if (r.kind == engine::AudioRequest::Kind::Effect) out.push_back(r.file);
+    return out;
+}
+
+engine::Scene* GameHarness::scene() const { return Director::instance().runningScene(); }
+
+engine::Node* GameHarness::screen() const {
+    engine::Scene* s = scene();
+    return s && !s->children().empty() ? s->children().front() : nullptr;
+}
+
+engine::Node* GameHarness::find(const std::string& name) const {
+    std::function<engine::Node*(engine::Node*)> search = [&](engine::Node* n) -> engine::Node* {
+        if (n->name() == name) return n;
+        for (engine::Node* c : n->children())
+            if (engine::Node* hit = search(c)) return hit;
+        return nullptr;
+    };
+    engine::Scene* s = scene();
+    return s ? search(s) : nullptr;
+}
+
+EngineFixture::EngineFixture(float width, float height) {
+    Director& d = Director::instance();
+    d.reset();
+    d.sharedView().setFrameSize(width, height);
+    d.setOpenGLView(&d.sharedView());
+    d.sharedView().setDesignResolution(768, 1024, engine::View::Policy::ExactFit);
+    d.files().setAssetRoot(SALON_ASSET_DIR);
+    engine::setLogSink([this](const std::string& line) { logs_.push_back(line); });
+}
+
+EngineFixture::~EngineFixture() {
+    engine::setLogSink({});
+    Director::instance().reset();
+}
+
+void EngineFixture::run(engine::Scene* scene) {
+    Director::instance().runWithScene(scene);
+    step();
+}
+
+void EngineFixture::step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) Director::instance().mainLoop(dt);
+}
+
+}  // namespace testing_support

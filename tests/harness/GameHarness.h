@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/SilentAudio.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "hosts/common/AppHost.h"
+#include "platform/HostServices.h"
+
+namespace testing_support {
+
+// A temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Runs the linked game as a host would, without a GL context: frames of 1/60 s, touches at
+// design points, the back key, background and foreground; records audio, host requests and
+// log lines.
+class GameHarness : public platform::HostServices {
+public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+        std::string assetRoot = SALON_ASSET_DIR;
+        uint64_t seed = 1;
+    };
+
+    explicit GameHarness(host::GameEntry entry);
+    GameHarness(host::GameEntry entry, Options options);
+    ~GameHarness() override;
+
+    void start();
+    void step(int frames = 1);
+    void advance(double seconds);
+    double time() const { return host_.time(); }
+
+    void touchDown(float x, float y, int id = 0) { host_.touchDown({x, y}, id); }
+    void touchMove(float x, float y, int id = 0) { host_.touchMove({x, y}, id); }
+    void touchUp(float x, float y, int id = 0) { host_.touchUp({x, y}, id); }
+    void tap(float x, float y) { host_.tap({x, y}); }
+    void back() { host_.back(); }
+    void background() { host_.enterBackground(); }
+    void foreground() { host_.enterForeground(); }
+    void recreateSurface() { host_.recreateSurface(); }
+
+    engine::SilentAudio& audio() { return *audio_; }
+    std::vector<std::string> effectsPlayed() const;
+    const std::vector<std::string>& hostRequests() const { return requests_; }
+    void clearRequests() { requests_.clear(); audio_->clearRequests(); }
+    const std::vector<std::string>& logs() const { return logs_; }
+    const std::vector<std::string>& scenesEntered() const { return scenes_; }
+    const std::string& writableDir() const { return writable_.path(); }
+
+    engine::Scene* scene() const;
+    engine::Node* screen() const;
+    // Depth-first search of the running scene by node name.
+    engine::Node* find(const std::string& name) const;
+
+    void request(const std::string& method) override { requests_.push_back(method); }
+
+private:
+    TempDir writable_;
+    host::AppHost host_;
+    engine::SilentAudio* audio_ = nullptr;
+    std::vector<std::string> requests_;
+    std::vector<std::string> logs_;
+    std::vector<std::string> scenes_;
+};
+
+// For engine tests that need the director but no game: a window of the given pixel size with
+// a 768 x 1024 exact-fit design canvas.
+class EngineFixture {
+public:
+    EngineFixture(float width = 540, float height = 960);
+    ~EngineFixture();
+    // Runs a scene (the switch happens on the first frame) and steps it.
+    void run(engine::Scene* scene);
+    void step(int frames = 1, float dt = 1.0f / 60);
+    const std::vector<std::string>& logs() const { return logs_; }
+
+private:
+    std::vector<std::string> logs_;
+};
+
+}  // namespace testing_support
