@@ -5,12 +5,16 @@
 namespace engine {
 
 Sequence* Sequence::create(std::initializer_list<Action*> steps) {
+    return create(std::vector<Action*>(steps));
+}
+
+Sequence* Sequence::create(const std::vector<Action*>& steps) {
     auto* a = new Sequence(steps);
     a->autorelease();
     return a;
 }
 
-Sequence::Sequence(std::initializer_list<Action*> steps) : Action(0), steps_(steps) {
+Sequence::Sequence(const std::vector<Action*>& steps) : Action(0), steps_(steps) {
     steps_.erase(std::remove(steps_.begin(), steps_.end(), nullptr), steps_.end());
     for (Action* s : steps_) {
         s->retain();

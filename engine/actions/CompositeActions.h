@@ -11,12 +11,13 @@ namespace engine {
 class Sequence : public Action {
 public:
     static Sequence* create(std::initializer_list<Action*> steps);
+    static Sequence* create(const std::vector<Action*>& steps);
     void startWithTarget(Node* target) override;
     void stop() override;
     double advance(double dt) override;
 
 private:
-    explicit Sequence(std::initializer_list<Action*> steps);
+    explicit Sequence(const std::vector<Action*>& steps);
     ~Sequence() override;
     std::vector<Action*> steps_;
     size_t current_ = 0;

@@ -5,8 +5,9 @@
 namespace engine {
 
 // The game's sound: one looping background track and any number of effects.
-// Effect ids are never reused within a process; an id that has finished, been stopped or
-// never existed stops nothing. Id 0 means "nothing is playing" (missing or broken file).
+// Effect ids start at 1 and are never reused by one engine (a process has one); an id that has
+// finished, been stopped or never existed stops nothing. Id 0 means "nothing is playing" (missing
+// or broken file).
 class AudioEngine {
 public:
     virtual ~AudioEngine() = default;
@@ -35,6 +36,8 @@ class AudioObserver {
 public:
     virtual ~AudioObserver() = default;
     virtual void onMusic(const std::string& file, bool loop) = 0;
+    // Defaulted so existing observers keep compiling; the trace has no event for it.
+    virtual void onMusicStop() {}
     virtual void onMusicPause() = 0;
     virtual void onMusicResume() = 0;
     virtual void onMusicVolume(float value) = 0;

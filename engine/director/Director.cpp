@@ -1,6 +1,7 @@
 #include "engine/director/Director.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
@@ -80,12 +81,63 @@ void Director::mainLoop(float dt) {
     actions_->update(dt);
     scheduler_->update(dt);
     if (audio_) audio_->update();
-    if (drawer_ && running_) drawer_(running_);
+    if (gl_ && running_) drawFrame();
     AutoreleasePool::instance().drain();
     if (sceneChanged_) {
         sceneChanged_ = false;
         if (textures_) textures_->removeUnusedTextures();
     }
+}
+
+void Director::setScreen(unsigned framebuffer, int width, int height, int vx, int vy, int vw, int vh) {
+    screen_ = {framebuffer, width, height, vx, vy, vw, vh};
+    applyScreen();
+}
+
+void Director::applyScreen() {
+    if (!gl_) return;
+    int w = screen_.width > 0 ? screen_.width : static_cast<int>(sharedView_.frameSize().width);
+    int h = screen_.height > 0 ? screen_.height : static_cast<int>(sharedView_.frameSize().height);
+    if (screen_.vw > 0 && screen_.vh > 0) {
+        gl_->setScreen(screen_.framebuffer, w, h, {screen_.vx, screen_.vy, screen_.vw, screen_.vh});
+    } else {
+        gl_->setScreen(screen_.framebuffer, w, h);
+    }
+}
+
+Renderer* Director::renderer() const { return gl_.get(); }
+
+void Director::startGraphics() {
+    if (!graphicsAvailable_ || gl_) return;
+    gl_ = std::make_unique<GLRenderer>(winSize());
+    if (!gl_->valid()) {
+        log("graphics: the renderer did not start; the game runs without drawing");
+        gl_.reset();
+        return;
+    }
+    textureCache().setGraphicsEnabled(true);
+    applyScreen();
+}
+
+void Director::restoreGraphics() {
+    if (!gl_) {
+        startGraphics();
+        return;
+    }
+    gl_->contextRecreated();
+    textureCache().reloadAllTextures();
+    applyScreen();
+}
+
+void Director::graphicsEnteringBackground() {
+    if (gl_) gl_->saveTargets();
+}
+
+void Director::drawFrame() {
+    if (gl_->designSize() != winSize()) gl_->setDesignSize(winSize());
+    gl_->beginFrame();
+    running_->visit(*gl_, Affine());
+    gl_->endFrame();
 }
 
 void Director::reset() {
@@ -104,8 +156,9 @@ void Director::reset() {
     touches_.reset();
     textures_.reset();
     audio_.reset();
-    renderer_ = nullptr;
-    drawer_ = nullptr;
+    gl_.reset();
+    graphicsAvailable_ = false;
+    screen_ = Screen();
     sceneObserver_ = nullptr;
     view_ = nullptr;
     sharedView_ = View();

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class GLRenderer;
 class Renderer;
 class Scene;
 class TextureCache;
@@ -61,12 +62,23 @@ public:
     AudioEngine& audio();
     void setAudio(std::unique_ptr<AudioEngine> audio);
     TextureCache& textureCache();
-    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
-    Renderer* renderer() const { return renderer_; }
+    Renderer* renderer() const;
+    GLRenderer* glRenderer() const { return gl_.get(); }
+
+    // Graphics. A host with a GL context says so before the game starts; the native entry
+    // then starts the renderer. Without it the game runs the same, drawing nothing.
+    void setGraphicsAvailable(bool available) { graphicsAvailable_ = available; }
+    bool graphicsAvailable() const { return graphicsAvailable_; }
+    // Where frames go: framebuffer 0 is the default one; the viewport is in its pixels
+    // (a zero-sized viewport fills the whole framebuffer).
+    void setScreen(unsigned framebuffer, int width, int height, int vx = 0, int vy = 0, int vw = 0, int vh = 0);
+    void startGraphics();
+    // After the host made a new GL context: everything on the GPU is made again.
+    void restoreGraphics();
+    // Before the context may be lost: render textures keep their pixels in memory.
+    void graphicsEnteringBackground();
     // Told every time a new scene becomes the running one.
     void setSceneObserver(std::function<void(Scene*)> observer) { sceneObserver_ = std::move(observer); }
-    // Drawing of a frame is the host's; it gives the director a function that draws a scene.
-    void setFrameDrawer(std::function<void(Scene*)> drawer) { drawer_ = std::move(drawer); }
 
     // Ends the running scene, frees every node and resets the services, as at process start.
     void reset();
@@ -75,6 +87,8 @@ private:
     Director();
     ~Director();
     void setNextScene();
+    void drawFrame();
+    void applyScreen();
 
     View sharedView_;
     View* view_ = nullptr;
@@ -86,9 +100,13 @@ private:
     Random random_;
     std::unique_ptr<AudioEngine> audio_;
     std::unique_ptr<TextureCache> textures_;
-    Renderer* renderer_ = nullptr;
+    std::unique_ptr<GLRenderer> gl_;
+    bool graphicsAvailable_ = false;
+    struct Screen {
+        unsigned framebuffer = 0;
+        int width = 0, height = 0, vx = 0, vy = 0, vw = 0, vh = 0;
+    } screen_;
     std::function<void(Scene*)> sceneObserver_;
-    std::function<void(Scene*)> drawer_;
     Scene* running_ = nullptr;
     Scene* next_ = nullptr;
     bool animating_ = true;

@@ -53,9 +53,9 @@ void Sprite::makeQuad(const Affine& world, Quad& q) const {
     Color4B c{static_cast<uint8_t>(color_.r * a + 0.5f), static_cast<uint8_t>(color_.g * a + 0.5f),
               static_cast<uint8_t>(color_.b * a + 0.5f), opacity_};
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    if (texture_ && texture_->pixelsWide() > 0 && texture_->pixelsHigh() > 0) {
-        float tw = static_cast<float>(texture_->pixelsWide());
-        float th = static_cast<float>(texture_->pixelsHigh());
+    Size ts = texture_ ? texture_->contentSize() : Size();
+    if (ts.width > 0 && ts.height > 0) {
+        float tw = ts.width, th = ts.height;
         u0 = rect_.minX() / tw;
         u1 = rect_.maxX() / tw;
         // Image rows run top down; v = 0 is the top of the picture.
@@ -63,7 +63,8 @@ void Sprite::makeQuad(const Affine& world, Quad& q) const {
         v1 = rect_.maxY() / th;
     }
     float vTop = v0, vBottom = v1;
-    if (flipY_) std::swap(vTop, vBottom);
+    // Render targets keep their rows bottom-up.
+    if (flipY_ != (texture_ && texture_->flippedY())) std::swap(vTop, vBottom);
     Vec2 bl = world.apply(Vec2(0, 0)), br = world.apply(Vec2(w, 0));
     Vec2 tl = world.apply(Vec2(0, h)), tr = world.apply(Vec2(w, h));
     q.bl = {bl.x, bl.y, u0, vBottom, c};

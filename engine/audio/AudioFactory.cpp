@@ -1,0 +1,19 @@
+#include "engine/audio/AudioFactory.h"
+
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/audio/SilentAudio.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+std::unique_ptr<AudioEngine> createAudio(const std::string& assetRoot, AudioObserver* observer) {
+    std::string error;
+    if (auto mixer =
+            SdlMixerAudio::open(assetRoot, observer, SdlMixerAudio::kDefaultChannels, &error)) {
+        return mixer;
+    }
+    log("audio: no audio device (%s), sound is off", error.c_str());
+    return std::make_unique<SilentAudio>(assetRoot, observer);
+}
+
+}  // namespace engine

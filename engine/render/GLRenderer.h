@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderProgram.h"
+
+namespace engine {
+
+// A rectangle of framebuffer pixels, origin bottom left as GL has it.
+struct Viewport {
+    int x = 0, y = 0, width = 0, height = 0;
+    constexpr bool operator==(const Viewport&) const = default;
+};
+
+// The OpenGL ES 2 renderer of every host. The host names the screen (the default framebuffer
+// or an FBO of its own) and the part of it the design canvas fills; the canvas is stretched
+// onto that viewport exactly. A GL context must be current while any method runs.
+//
+// A frame: beginFrame(), the scene draws through the Renderer interface, endFrame(), then
+// the host swaps or reads back. Quads wait in a batch until the texture or the blend pair
+// changes, or a scissor or target change or flush() needs them on the GPU.
+class GLRenderer final : public Renderer {
+public:
+    explicit GLRenderer(Size designSize);
+    ~GLRenderer() override;
+    GLRenderer(const GLRenderer&) = delete;
+    GLRenderer& operator=(const GLRenderer&) = delete;
+
+    // False when the shaders did not build (already logged); nothing is drawn then.
+    bool valid() const { return textured_.name() != 0 && colored_.name() != 0; }
+
+    Size designSize() const { return designSize_; }
+    void setDesignSize(Size size);
+    // The screen: `framebuffer` (0 = the default one) of width × height pixels, with the
+    // canvas in `viewport` (the whole framebuffer unless given).
+    void setScreen(unsigned framebuffer, int width, int height);
+    void setScreen(unsigned framebuffer, int width, int height, Viewport viewport);
+    // The largest viewport of aspect aspectW:aspectH centred in width × height (letterbox).
+    static Viewport fitAspect(int width, int height, int aspectW, int aspectH);
+    const Viewport& viewport() const { return screen_.viewport; }
+    // Screen pixels per design unit in x and y; render targets size themselves by it.
+    Vec2 pixelsPerDesignUnit() const;
+    // Premultiplied; the bars outside the viewport are always cleared to black.
+    void setClearColor(Color4F color) { clearColor_ = color; }
+
+    // Binds and clears the screen, resets the frame's counters and the GL state the renderer
+    // relies on (a host may have touched it).
+    void beginFrame();
+    // Sends what is batched; targets or scissors still pushed are popped with one log line.
+    void endFrame();
+
+    void drawQuads(const Texture2D* texture, BlendFunc blend, const Quad* quads,
+                   size_t count) override;
+    void pushScissor(const Rect& windowRect) override;
+    void popScissor() override;
+    void pushTarget(RenderTarget& target) override;
+    void popTarget() override;
+    void flush() override;
+
+    // Draw calls and quads sent since the last beginFrame() or resetStats().
+    unsigned drawCalls() const { return drawCalls_; }
+    size_t quadsDrawn() const { return quadsDrawn_; }
+    void resetStats() { drawCalls_ = 0, quadsDrawn_ = 0; }
+    // For comparison only: every quad becomes a draw call of its own.
+    void setOneDrawCallPerQuad(bool on) { oneCallPerQuad_ = on; }
+
+    // The whole screen framebuffer, rows top-down, opaque as a display shows it.
+    Image readScreen();
+
+    // Context loss. On entering background, while the old context still works: saveTargets()
+    // keeps every render target's pixels in memory. Once a new context is current:
+    // contextRecreated() forgets the dead GL names, builds the renderer's objects again and
+    // restores every render target; then TextureCache::reloadAllTextures() and setScreen()
+    // with the new surface. Returns valid().
+    void saveTargets();
+    bool contextRecreated();
+
+private:
+    friend class RenderTarget;
+    // A place drawing goes to: the screen or a render target.
+    struct Surface {
+        RenderTarget* target = nullptr;  // null: the screen
+        unsigned framebuffer = 0;
+        int width = 0, height = 0;  // framebuffer pixels
+        Viewport viewport;
+        Size design;  // design units mapped onto the viewport
+        size_t scissorBase = 0;  // scissors below this belong to an outer surface
+    };
+
+    void addTarget(RenderTarget* target);
+    void removeTarget(RenderTarget* target);
+    Surface& current() { return surfaces_.empty() ? screen_ : surfaces_.back(); }
+    Surface surfaceFor(RenderTarget& target) const;
+    void bindSurface(const Surface& surface);
+    void applyScissor();
+    void resetState();
+    bool createObjects();
+    void releaseObjects();
+    void useProgram(const ShaderProgram& program);
+    void drawBatch();
+
+    Size designSize_;
+    Surface screen_;
+    std::vector<Surface> surfaces_;  // pushed targets, innermost last
+    std::vector<Rect> scissors_;     // design-space clips, already intersected
+    std::vector<RenderTarget*> targets_;
+    Color4F clearColor_{0, 0, 0, 1};
+
+    ShaderProgram textured_, colored_;
+    unsigned vertexBuffer_ = 0, indexBuffer_ = 0, buffersGeneration_ = 0;
+    float projection_[4] = {};
+    bool projectionDirty_[2] = {true, true};
+    unsigned usedProgram_ = 0;
+    BlendFunc blend_{};
+    bool surfaceUsable_ = true;
+
+    std::vector<Quad> pending_;
+    unsigned pendingTexture_ = 0;
+    BlendFunc pendingBlend_{};
+    bool oneCallPerQuad_ = false;
+    unsigned drawCalls_ = 0;
+    size_t quadsDrawn_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/render/RenderTarget.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/GLGeneration.h"
+#include "engine/render/GLRenderer.h"
+
+namespace engine {
+
+namespace {
+
+int pixelsFor(float design, float scale) {
+    return std::max(1, int(std::lround(design * scale)));
+}
+
+// GL calls made here outside the renderer's own drawing leave its bindings as they were.
+class KeepFramebuffer {
+public:
+    KeepFramebuffer() { glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_); }
+    ~KeepFramebuffer() { glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer_)); }
+
+private:
+    GLint framebuffer_ = 0;
+};
+
+}  // namespace
+
+RenderTarget::RenderTarget(GLRenderer* renderer, Size designSize)
+    : RenderTarget(renderer, designSize,
+                   pixelsFor(designSize.width, renderer ? renderer->pixelsPerDesignUnit().x : 1),
+                   pixelsFor(designSize.height, renderer ? renderer->pixelsPerDesignUnit().y : 1)) {
+}
+
+RenderTarget::RenderTarget(GLRenderer* renderer, Size designSize, int pixelsWide, int pixelsHigh)
+    : renderer_(renderer), designSize_(designSize) {
+    pixelsWide = std::clamp(pixelsWide, 1, Image::kMaxSide);
+    pixelsHigh = std::clamp(pixelsHigh, 1, Image::kMaxSide);
+    auto* texture = new Texture2D("", pixelsWide, pixelsHigh);
+    texture->contentSize_ = designSize;
+    texture->flippedY_ = true;
+    texture_ = texture;
+    texture->release();  // the RefPtr holds it now
+    if (!renderer_) {
+        cpu_.emplace(pixelsWide, pixelsHigh);
+        return;
+    }
+    renderer_->addTarget(this);
+    create();
+}
+
+RenderTarget::~RenderTarget() {
+    if (renderer_) renderer_->removeTarget(this);
+    if (framebuffer_ && generation_ == GLGeneration::current()) {
+        glDeleteFramebuffers(1, &framebuffer_);
+    }
+    // The texture lives on while a sprite still holds it.
+}
+
+bool RenderTarget::valid() const { return cpu_ || framebuffer() != 0; }
+
+unsigned RenderTarget::framebuffer() const {
+    return generation_ == GLGeneration::current() ? framebuffer_ : 0;
+}
+
+void RenderTarget::create() {
+    KeepFramebuffer keep;
+    if (!texture_->upload(saved_ ? saved_->data() : nullptr)) return;
+    if (framebuffer() == 0) {
+        framebuffer_ = 0;
+        glGenFramebuffers(1, &framebuffer_);
+        generation_ = GLGeneration::current();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           texture_->glName(), 0);
+    GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        log("render target %dx%d: framebuffer incomplete (0x%04x)", pixelsWide(), pixelsHigh(),
+            status);
+        releaseGL();
+        return;
+    }
+    if (!saved_) {
+        // New GL textures hold undefined pixels; a target starts transparent.
+        GLfloat color[4];
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, color);
+        GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(color[0], color[1], color[2], color[3]);
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+    }
+}
+
+void RenderTarget::releaseGL() {
+    if (framebuffer() != 0) glDeleteFramebuffers(1, &framebuffer_);
+    framebuffer_ = 0;
+    texture_->releaseGL();
+}
+
+void RenderTarget::clear(Color4F c) {
+    if (cpu_) {
+        auto byte = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+        Color4B fill{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+        for (int y = 0; y < cpu_->height(); ++y) {
+            for (int x = 0; x < cpu_->width(); ++x) cpu_->setPixel(x, y, fill);
+        }
+        return;
+    }
+    if (!renderer_ || framebuffer() == 0) return;
+    renderer_->flush();
+    KeepFramebuffer keep;
+    GLfloat previous[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, previous);
+    GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(previous[0], previous[1], previous[2], previous[3]);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+}
+
+Image RenderTarget::readGLRows() {
+    if (cpu_) {
+        Image rows = *cpu_;
+        rows.flipVertically();
+        return rows;
+    }
+    Image rows(pixelsWide(), pixelsHigh());
+    if (!renderer_ || framebuffer() == 0) return rows;
+    renderer_->flush();
+    KeepFramebuffer keep;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, rows.width(), rows.height(), GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    return rows;
+}
+
+Image RenderTarget::readPixels() {
+    Image image = readGLRows();
+    image.flipVertically();
+    return image;
+}
+
+bool RenderTarget::saveToFile(const std::string& path) {
+    if (!valid()) {
+        log("render target: cannot save '%s': it has no pixels", path.c_str());
+        return false;
+    }
+    return readPixels().savePng(path);
+}
+
+void RenderTarget::saveContents() {
+    if (cpu_ || framebuffer() == 0) return;
+    saved_ = readGLRows();
+}
+
+void RenderTarget::restoreContents() {
+    if (cpu_ || !renderer_) return;
+    if (framebuffer() != 0 && !saved_) return;  // never lost, nothing to put back
+    create();
+    saved_.reset();
+}
+
+}  // namespace engine

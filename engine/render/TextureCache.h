@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class FileSystem;
+
+// Textures by file name (or by key, for pictures embedded in other files). The cache holds
+// one reference to each texture; a texture is freed when nothing else holds it and
+// removeUnusedTextures() runs.
+//
+// Graphics are off until setGraphicsEnabled(true): then a texture is only a name and the
+// size from its PNG header (glName 0), which keeps logic tests fast and needs no GL context.
+// With graphics on, a GL ES 2 context must be current whenever the cache is called.
+class TextureCache {
+public:
+    explicit TextureCache(const FileSystem& files);  // `files` must outlive the cache
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The cached texture, or a new one read through the file system. A missing or broken file
+    // logs one line and gives nullptr (and is not cached, so a repaired file loads later).
+    Texture2D* addImage(const std::string& file);
+    // A texture for a picture that is no file of its own (a particle system's embedded image);
+    // the cache keeps a copy to reload it. An existing key returns the cached texture.
+    Texture2D* addImage(const std::string& key, const Image& image);
+    // The cached texture or nullptr; never loads.
+    Texture2D* find(const std::string& key) const;
+
+    // Frees every texture that only the cache holds. Call after a scene change.
+    void removeUnusedTextures();
+    void removeAll();
+    size_t size() const { return entries_.size(); }
+
+    // Switching on uploads every cached texture; switching off drops their GL textures.
+    void setGraphicsEnabled(bool enabled);
+    bool graphicsEnabled() const { return graphicsEnabled_; }
+
+    // After the GL context was made anew: every texture gets new GL pixels under a new name,
+    // decoded again from its file or from the kept picture. Texture objects stay the same, so
+    // sprites keep theirs. A file that cannot be read any more logs one line and stays on
+    // the CPU side only (glName 0).
+    void reloadAllTextures();
+
+private:
+    struct Entry {
+        Texture2D* texture = nullptr;
+        std::unique_ptr<Image> embedded;  // only for pictures that are no file
+    };
+    bool readHeader(const std::string& file, int& width, int& height) const;
+    bool uploadFromFile(Texture2D& texture) const;
+    bool load(Entry& entry) const;
+
+    const FileSystem& files_;
+    std::unordered_map<std::string, Entry> entries_;
+    bool graphicsEnabled_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "game/AppDelegate.h"
+
+#include "engine/director/Director.h"
+#include "game/Globals.h"
+#include "game/SplashScreen.h"
+
+using engine::Director;
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    Director& director = Director::instance();
+    director.setOpenGLView(&director.sharedView());
+
+    isIphone5 = true;
+    iphone5_Pos = 150;
+
+    engine::Size frame = director.sharedView().frameSize();
+    float w = frame.width, h = frame.height;
+    director.sharedView().setDesignResolution(w < h ? 768 : 1024, w > h ? 768 : 1024,
+                                              engine::View::Policy::ExactFit);
+
+    director.audio().playBackgroundMusic("bg.mp3", true);
+    director.audio().setBackgroundMusicVolume(0.2f);
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0 / 60);
+    director.runWithScene(SplashScreen::scene());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    Director& director = Director::instance();
+    director.stopAnimation();
+    director.audio().pauseBackgroundMusic();
+    director.audio().pauseAllEffects();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    Director& director = Director::instance();
+    director.startAnimation();
+    director.audio().resumeBackgroundMusic();
+    director.audio().resumeAllEffects();
+}

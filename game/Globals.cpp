@@ -1,0 +1,87 @@
+#include "game/Globals.h"
+
+#include "engine/director/Director.h"
+
+bool isIphone5 = false;
+int iphone5_Pos = 0;
+int MusicOnOff = 0;
+int SoundOnOff = 0;
+float scrollX = 0;
+float scrollY = 0;
+bool isScrollViewTouch = false;
+
+int Hair = 8;
+int EyeBall = 0;
+int Blusher = 0;
+int EyeBro = 1;
+int EyeShadow = 0;
+int EyeLinar = 0;
+int EyeLashe = 1;
+int Earing = 0;
+int Lipstick = 8;
+int Dress_Top = 1;
+int Full_Dress = 0;
+int Dress_Botum = 1;
+int Necklass = 0;
+int EyeMask = 0;
+int Stocking = 0;
+int Shous = 1;
+
+float POSX() {
+    engine::Size s = engine::Director::instance().winSize();
+    return s.width / (s.width < s.height ? 768.0f : 1024.0f);
+}
+
+float POSY() {
+    engine::Size s = engine::Director::instance().winSize();
+    return s.height / (s.width > s.height ? 768.0f : 1024.0f);
+}
+
+float MeanScale() { return (POSX() + POSY()) / 2; }
+
+engine::Vec2 DesignPos(float x, float y) { return {POSX() * x, POSY() * y}; }
+
+uint32_t Random32() { return engine::Director::instance().random().next(); }
+
+void ResetGlobals() {
+    isIphone5 = false;
+    iphone5_Pos = 0;
+    MusicOnOff = SoundOnOff = 0;
+    scrollX = scrollY = 0;
+    isScrollViewTouch = false;
+    Hair = 8;
+    EyeBall = 0;
+    Blusher = 0;
+    EyeBro = 1;
+    EyeShadow = 0;
+    EyeLinar = 0;
+    EyeLashe = 1;
+    Earing = 0;
+    Lipstick = 8;
+    Dress_Top = 1;
+    Full_Dress = 0;
+    Dress_Botum = 1;
+    Necklass = 0;
+    EyeMask = 0;
+    Stocking = 0;
+    Shous = 1;
+}
+
+std::string LookJson() {
+    struct Entry {
+        const char* name;
+        int value;
+    };
+    const Entry look[] = {{"Hair", Hair},           {"EyeBall", EyeBall},         {"Blusher", Blusher},
+                          {"EyeBro", EyeBro},       {"EyeShadow", EyeShadow},     {"EyeLinar", EyeLinar},
+                          {"EyeLashe", EyeLashe},   {"Earing", Earing},           {"Lipstick", Lipstick},
+                          {"Dress_Top", Dress_Top}, {"Full_Dress", Full_Dress},   {"Dress_Botum", Dress_Botum},
+                          {"Necklass", Necklass},   {"EyeMask", EyeMask},         {"Stocking", Stocking},
+                          {"Shous", Shous}};
+    std::string out = "{";
+    for (const Entry& e : look) {
+        if (out.size() > 1) out += ",";
+        out += "\"" + std::string(e.name) + "\":" + std::to_string(e.value);
+    }
+    return out + "}";
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+// The game's process-wide state. It lives only in memory: every process starts afresh.
+
+// Tall-screen adjustment: set by the launch sequence.
+extern bool isIphone5;
+extern int iphone5_Pos;
+
+// Audio toggles: 0 on, 1 off. Applied as volumes by the settings panel.
+extern int MusicOnOff;
+extern int SoundOnOff;
+
+// The scrolling strips' touch state.
+extern float scrollX;
+extern float scrollY;
+extern bool isScrollViewTouch;
+
+// The look state: the chosen item of every look category.
+extern int Hair;
+extern int EyeBall;
+extern int Blusher;
+extern int EyeBro;
+extern int EyeShadow;
+extern int EyeLinar;
+extern int EyeLashe;
+extern int Earing;
+extern int Lipstick;
+extern int Dress_Top;
+extern int Full_Dress;
+extern int Dress_Botum;
+extern int Necklass;
+extern int EyeMask;
+extern int Stocking;
+extern int Shous;
+
+// Layout rule: design canvas units to window units, computed afresh from the window size.
+float POSX();
+float POSY();
+float MeanScale();
+// A design position placed through the layout rule.
+engine::Vec2 DesignPos(float x, float y);
+
+// The game's one random source, as a 32-bit number.
+uint32_t Random32();
+
+// Every global back to its value at process start (tests start many games in one process).
+void ResetGlobals();
+// The look state as a JSON object, for the headless trace.
+std::string LookJson();

@@ -1,0 +1,180 @@
+#include "game/Level_Screen.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/director/Director.h"
+#include "game/DressUp_View.h"
+#include "game/Globals.h"
+#include "game/Mackup_view.h"
+#include "game/MainScreen.h"
+#include "game/ScreenKit.h"
+#include "game/ScreenPattern.h"
+#include "game/Spa_View.h"
+#include "platform/mHelper.h"
+
+using namespace engine;
+
+Scene* Level_Screen::scene() { return SceneWith<Level_Screen>(); }
+Level_Screen* Level_Screen::create() { return CreateScreen<Level_Screen>(); }
+
+Sprite* Level_Screen::Place(const char* file, const char* member, float x, float y, Vec2 anchor) {
+    Sprite* s = MemberSprite(file, member);
+    s->setPosition(DesignPos(x, y));
+    s->setScaleX(POSX());
+    s->setScaleY(POSY());
+    s->setAnchorPoint(anchor);
+    addChild(s, 0);
+    return s;
+}
+
+namespace {
+// A board's flight in: a delay, then moves to design positions in turn.
+Action* FlyIn(float delay, std::initializer_list<std::pair<float, Vec2>> legs) {
+    std::vector<Action*> steps{DelayTime::create(delay)};
+    for (const auto& [seconds, to] : legs) steps.push_back(MoveTo::create(seconds, DesignPos(to.x, to.y)));
+    return Sequence::create(steps);
+}
+
+float Seconds(uint32_t v) { return static_cast<float>(v); }
+}  // namespace
+
+bool Level_Screen::init() {
+    if (!Layer::init()) return false;
+    mHelper::showFullScreenAd();
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+
+    Size win = Director::instance().winSize();
+    const Vec2 centre(0.5f, 0.5f), feet(0.52f, 0.1f);
+    Level_Bg = Place("Level_background.png", "Level_Bg", 0, 0, centre);
+    Level_Bg->setPosition(win.width * 0.5f, win.height * 0.5f);
+    Spa_Home = Place("Level_spa_home.png", "Spa_Home", 141.99f, 360.28f - iphone5_Pos, centre);
+    Makeup_Home = Place("Level_makeup_home.png", "Makeup_Home", 682.52f, 583.32f, centre);
+    Dress_Home = Place("Level_dress_up_homke.png", "Dress_Home", 191.92f, 911.83f + iphone5_Pos, centre);
+
+    Spa_Board = Place("Level_Spa.png", "Spa_Board", 423.5f, 1022.7f, {0.7f, 0.05f});
+    Spa_Board->runAction(FlyIn(0.5f, {{0.8f, {742.93f, 846.35f}},
+                                      {0.6f, {215.8f, 520}},
+                                      {0.4f, {407.5f, 329.37f}},
+                                      {0.2f, {343.1f, 255.03f - iphone5_Pos}}}));
+    Makeup_Board = Place("Level_Make_up.png", "Makeup_Board", 423.5f, 1022.7f, {0.4f, 0.14f});
+    Makeup_Board->runAction(FlyIn(1.0f, {{0.8f, {742.93f, 846.35f}},
+                                         {0.6f, {215.8f, 520}},
+                                         {0.4f, {407.5f, 329.37f}},
+                                         {0.2f, {443.49f, 433.55f}}}));
+    Dress_Board = Place("Level_Dress_up.png", "Dress_Board", 441.98f, 1082.7f + iphone5_Pos, {0.52f, 0.14f});
+    Dress_Board->runAction(FlyIn(1.5f, {{0.8f, {727.91f, 866.88f}},
+                                        {0.6f, {313.71f, 628.71f}},
+                                        {0.2f, {395.08f, 731.58f + iphone5_Pos}}}));
+
+    Boy_Sprite = Place("Level_boy.png", "Boy_Sprite", 536.75f, 853.48f + iphone5_Pos, feet);
+    Girl_Sprite = Place("Level_girl.png", "Girl_Sprite", 526.8f, 834.89f + iphone5_Pos, feet);
+    Girl_Sprite->setScaleX(-POSX());
+    Girl_Sprite->runAction(RepeatForever::create(Sequence::create(
+        {Unflip(0.2f), Flip(0.2f), Unflip(0.2f), Flip(0.2f), DelayTime::create(0.5f), RotateTo::create(0.5f, -20),
+         RotateTo::create(0.5f, 0), DelayTime::create(2)})));
+    Boy_Sprite->runAction(RepeatForever::create(Sequence::create(
+        {Flip(0.2f), Unflip(0.2f), Flip(0.2f), Unflip(0.2f), DelayTime::create(0.5f), RotateTo::create(0.5f, 20),
+         RotateTo::create(0.5f, 0), DelayTime::create(2)})));
+
+    Sprite** trees[] = {&Tree_1, &Tree_2, &Tree_3, &Tree_4, &Tree_5, &Tree_6};
+    for (int i = 1; i <= 6; ++i) {
+        std::string name = "Tree_" + std::to_string(i);
+        Sprite* tree = MemberSprite("Level_tree" + std::to_string(i) + ".png", name);
+        tree->setScaleX(POSX());
+        tree->setScaleY(POSY());
+        tree->setAnchorPoint({0.5f, 0.1f});
+        addChild(tree, 0);
+        float lean = Seconds(Random32() & 3) + 2;
+        float back = Seconds(Random32() & 3) + 2.2f;
+        tree->runAction(RepeatForever::create(
+            Sequence::create({RotateTo::create(lean, -5), RotateTo::create(back, 0)})));
+        *trees[i - 1] = tree;
+    }
+    Tree_1->setPosition(DesignPos(379.08f, 467.05f));
+    Tree_2->setPosition(DesignPos(667.5f, 76.72f - iphone5_Pos));
+    Tree_3->setPosition(DesignPos(411.07f, 816.52f + iphone5_Pos));
+    Tree_4->setPosition(DesignPos(508.87f, 542.91f));
+    Tree_5->setPosition(DesignPos(684.47f, 311.87f));
+    Tree_6->setPosition(DesignPos(102.01f, 626.33f + iphone5_Pos));
+
+    Home_Btn = Place("Home.png", "Home_Btn", 712.46f, 980.13f + iphone5_Pos, centre);
+
+    scheduleOnce(&Level_Screen::Action, 3);
+    if (isIphone5) {
+        setScaleY(0.75f);
+        Level_Bg->setScaleY(1.35f);
+    }
+    return true;
+}
+
+void Level_Screen::Action() {
+    float a = Seconds(Random32() & 3) + 1, b = Seconds(Random32() & 1) + 1, c = Seconds(Random32() & 1) + 0.8f;
+    Spa_Board->runAction(RepeatForever::create(
+        Sequence::create({RotateTo::create(a, -20), RotateTo::create(b, 0), DelayTime::create(c)})));
+    a = Seconds(Random32() & 3) + 1, b = Seconds(Random32() % 3) + 1, c = Seconds(Random32() % 3) + 1;
+    Makeup_Board->runAction(RepeatForever::create(
+        Sequence::create({RotateTo::create(a, 15), RotateTo::create(b, 0), DelayTime::create(c)})));
+    a = Seconds(Random32() % 3) + 1, b = Seconds(Random32() & 3) + 1, c = Seconds(Random32() % 3) + 0.5f;
+    Dress_Board->runAction(RepeatForever::create(
+        Sequence::create({RotateTo::create(a, -20), RotateTo::create(b, 0), DelayTime::create(c)})));
+}
+
+void Level_Screen::Choose(int choice) {
+    setTouchEnabled(false);
+    if (choice <= 3) {
+        PlayEffect("object_tap_sparkle.mp3");
+        Sprite* building = choice == 1 ? Spa_Home : choice == 2 ? Makeup_Home : Dress_Home;
+        Vec2 at = building->position();
+        if (choice == 2) at.x -= POSX() * 30;
+        TapSparkle(*this, at);
+    } else {
+        PlayEffect("tap.mp3");
+        Home_Btn->runAction(Sequence::create({ScaleTo::create(0.2f, 0.8f), ScaleTo::create(0.2f, MeanScale())}));
+    }
+    Selected_Play = choice;
+    scheduleOnce(&Level_Screen::GoTOPlay, 0.6f);
+}
+
+void Level_Screen::GoTOPlay() {
+    Director& director = Director::instance();
+    switch (Selected_Play) {
+        case 1:
+            PlayEffect("spa.mp3");
+            director.replaceScene(Spa_View::scene());
+            break;
+        case 2:
+            PlayEffect("makeup.mp3");
+            director.replaceScene(Mackup_view::scene());
+            break;
+        case 3:
+            PlayEffect("dressup_s.mp3");
+            director.replaceScene(DressUp_View::scene());
+            break;
+        case 4: director.replaceScene(MainScreen::scene()); break;
+        default: break;
+    }
+}
+
+void Level_Screen::touchesBegan(const TouchSet& touches) { Touch_Point = TouchInLayer(*this, touches); }
+void Level_Screen::touchesMoved(const TouchSet& touches) { Touch_Point = TouchInLayer(*this, touches); }
+
+void Level_Screen::touchesEnded(const TouchSet& touches) {
+    Touch_Point = TouchInLayer(*this, touches);
+    if (Spa_Home->boundingBox().containsPoint(Touch_Point)) {
+        Choose(1);
+    } else if (Makeup_Home->boundingBox().containsPoint(Touch_Point)) {
+        Choose(2);
+    } else if (Dress_Home->boundingBox().containsPoint(Touch_Point)) {
+        Choose(3);
+    } else if (Home_Btn->boundingBox().containsPoint(Touch_Point)) {
+        Choose(4);
+    }
+}
+
+void Level_Screen::keyBackClicked() {
+    Director::instance().audio().stopAllEffects();
+    PlayEffect("tap.mp3");
+    setKeypadEnabled(false);
+    Director::instance().replaceScene(MainScreen::scene());
+}

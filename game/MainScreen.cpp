@@ -1,0 +1,164 @@
+#include "game/MainScreen.h"
+
+#include "engine/actions/Animate.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/director/Director.h"
+#include "game/Globals.h"
+#include "game/Level_Screen.h"
+#include "game/ScreenKit.h"
+#include "game/ScreenPattern.h"
+#include "platform/HostApplication.h"
+#include "platform/mHelper.h"
+
+using namespace engine;
+
+Scene* MainScreen::scene() { return SceneWith<MainScreen>(); }
+MainScreen* MainScreen::create() { return CreateScreen<MainScreen>(); }
+
+void MainScreen::ResetSpa() {
+    Hair = 8;
+    EyeBall = 0;
+    Blusher = 0;
+    EyeBro = 1;
+    EyeShadow = 0;
+    EyeLinar = 0;
+    EyeLashe = 1;
+    Earing = 0;
+    Lipstick = 8;
+    Dress_Top = 1;
+    Full_Dress = 0;
+    Dress_Botum = 1;
+    Necklass = 0;
+    EyeMask = 0;
+    Stocking = 0;
+    Shous = 1;
+}
+
+Sprite* MainScreen::Place(const char* file, const char* member, float x, float y, Vec2 anchor, int z) {
+    Sprite* s = MemberSprite(file, member);
+    s->setPosition(DesignPos(x, y));
+    s->setScaleX(POSX());
+    s->setScaleY(POSY());
+    s->setAnchorPoint(anchor);
+    addChild(s, z);
+    return s;
+}
+
+bool MainScreen::init() {
+    if (!Layer::init()) return false;
+    ResetSpa();
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+
+    Size win = Director::instance().winSize();
+    const Vec2 centre(0.5f, 0.5f), feet(0.52f, 0.1f);
+    Main_Bg = Place("Main_background.png", "Main_Bg", 0, 0, centre, 0);
+    Main_Bg->setPosition(win.width * 0.5f, win.height * 0.5f);
+
+    Main_Anim = Place("Main_Animation1.png", "Main_Anim", 413.01f, 169.01f - iphone5_Pos, centre, 5);
+    Main_Anim->setScaleX(POSX() * 2);
+    Main_Anim->setScaleY(POSY() * 2);
+    std::vector<std::string> frames;
+    for (int i = 1; i <= 24; ++i) frames.push_back("Main_Animation" + std::to_string(i) + ".png");
+    Main_Anim->runAction(RepeatForever::create(Animate::create(frames, 0.05f)));
+
+    Main_Shadow1 = Place("Main_Char_Shadow1.png", "Main_Shadow1", 366.55f, 148.05f, centre, 0);
+    Main_Shadow3 = Place("Main_Char_Shadow3.png", "Main_Shadow3", 143.51f, 59.87f, centre, 0);
+    Main_Shadow2 = Place("Main_Char_Shadow2.png", "Main_Shadow2", 605.58f, 17.07f, centre, 0);
+
+    Main_Char1 = Place("Main_Char1.png", "Main_Char1", 595.22f, 130.11f, feet, 0);
+    float d1 = static_cast<float>(Random32() % 6 + 3);
+    Main_Char1->runAction(RepeatForever::create(
+        Sequence::create({Unflip(0.4f), Flip(0.4f), Unflip(0.4f), Flip(0.4f), DelayTime::create(d1)})));
+    Main_Char1->runAction(RepeatForever::create(Sequence::create(
+        {Spawn::create({MoveBy::create(0.8f, {30, 0}), RotateTo::create(0.8f, 10)}),
+         Spawn::create({MoveTo::create(0.8f, DesignPos(606.12f, 80.83f)), RotateTo::create(0.8f, 0)}),
+         DelayTime::create(d1)})));
+
+    Main_Char2 = Place("Main_Char2.png", "Main_Char2", 368.6f, 185, feet, 0);
+    Main_Char2->runAction(RepeatForever::create(
+        Sequence::create({Unflip(0.4f), Flip(0.4f), Unflip(0.4f), Flip(0.4f), DelayTime::create(2)})));
+    Main_Char2->runAction(
+        RepeatForever::create(Sequence::create({JumpBy::create(1.6f, {0, 0}, 100, 1), DelayTime::create(2)})));
+
+    Main_Char3 = Place("Main_Char3.png", "Main_Char3", 146.42f, 119.73f, feet, 0);
+    float d3 = static_cast<float>(Random32() % 5 + 4);
+    Main_Char3->runAction(RepeatForever::create(
+        Sequence::create({Unflip(0.4f), Flip(0.4f), Unflip(0.4f), Flip(0.4f), DelayTime::create(d3)})));
+    Main_Char3->runAction(RepeatForever::create(Sequence::create(
+        {Spawn::create({MoveBy::create(0.4f, {-30, 0}), RotateTo::create(0.4f, -10)}), DelayTime::create(0.8f),
+         Spawn::create({MoveTo::create(0.4f, DesignPos(146.42f, 119.73f)), RotateTo::create(0.4f, 0)}),
+         DelayTime::create(d3)})));
+
+    Main_Title = Place("Main_title.png", "Main_Title", 375.63f, 747.58f + iphone5_Pos, feet, 0);
+    Main_Title->setScale(0);
+    PlayEffect("title.mp3");
+    float titleWait = static_cast<float>(Random32() & 1) + 0.1f;
+    float titleRest = static_cast<float>(Random32() % 3 + 1);
+    Main_Title->runAction(RepeatForever::create(Sequence::create(
+        {DelayTime::create(titleWait),
+         Spawn::create({JumpBy::create(1.3f, {0, 0}, 20, 2), ScaleTo::create(1.3f, MeanScale() * 0.8f)}),
+         ScaleTo::create(0.4f, MeanScale()), DelayTime::create(titleRest)})));
+
+    More_Btn = Place("More_Button.png", "More_Btn", 800, 1000, feet, 0);
+    More_Btn->runAction(Sequence::create(
+        {DelayTime::create(0.2f), MoveTo::create(0.3f, DesignPos(700.46f, 896.27f + iphone5_Pos))}));
+    float moreWait = static_cast<float>(Random32() & 1) + 0.8f;
+    float moreRest = static_cast<float>(Random32() % 3 + 3);
+    More_Btn->runAction(RepeatForever::create(Sequence::create(
+        {DelayTime::create(moreWait),
+         Spawn::create({RotateTo::create(0.8f, -60), ScaleTo::create(0.8f, MeanScale() * 0.8f)}),
+         RotateTo::create(0.3f, 0), ScaleTo::create(0.4f, POSX(), POSY()), DelayTime::create(moreRest)})));
+
+    if (isIphone5) {
+        Main_Anim->setPosition(413.01f, -10);
+        setScaleY(0.75f);
+        Main_Bg->setScaleY(1.35f);
+    }
+    return true;
+}
+
+void MainScreen::GoToLevel() { Director::instance().replaceScene(Level_Screen::scene()); }
+
+void MainScreen::GoToMore() { mHelper::MoreApps(); }
+
+void MainScreen::touchesBegan(const TouchSet& touches) {
+    Touch_Point = TouchInLayer(*this, touches);
+    if (Main_Title->boundingBox().containsPoint(Touch_Point) && Main_Title->numberOfRunningActions() == 1) {
+        PlayEffect("title.mp3");
+        Main_Title->runAction(Sequence::create({RotateTo::create(0.3f, -10), RotateTo::create(0.3f, 0),
+                                                RotateTo::create(0.3f, 10), RotateTo::create(0.3f, 0),
+                                                DelayTime::create(0.5f)}));
+        return;
+    }
+    if (Main_Char1->boundingBox().containsPoint(Touch_Point) ||
+        Main_Char2->boundingBox().containsPoint(Touch_Point) ||
+        Main_Char3->boundingBox().containsPoint(Touch_Point)) {
+        PlayEffect("tap.mp3");
+        PlayEffect("object_tap_sparkle.mp3");
+        TapSparkle(*this, Touch_Point);
+        Main_Char1->stopAllActions();
+        Main_Char1->setScaleX(-POSX());
+        Main_Char1->setRotation(0);
+        Main_Char1->runAction(RotateTo::create(0.2f, 10));
+        Main_Char3->runAction(RotateTo::create(0.2f, -10));
+        scheduleOnce(&MainScreen::GoToLevel, 0.8f);
+        return;
+    }
+    if (More_Btn->boundingBox().containsPoint(Touch_Point)) {
+        PlayEffect("tap.mp3");
+        More_Btn->runAction(Sequence::create(
+            {ScaleTo::create(0.2f, POSX() * 1.1f, POSY() * 1.2f), ScaleTo::create(0.2f, POSX(), POSY())}));
+        scheduleOnce(&MainScreen::GoToMore, 0.4f);
+    }
+}
+
+void MainScreen::touchesMoved(const TouchSet& touches) { Touch_Point = TouchInLayer(*this, touches); }
+void MainScreen::touchesEnded(const TouchSet& touches) { Touch_Point = TouchInLayer(*this, touches); }
+
+void MainScreen::keyBackClicked() {
+    Director::instance().audio().stopAllEffects();
+    PlayEffect("tap.mp3");
+    if (auto* app = platform::HostApplication::shared()) app->ExitPopUp();
+}

@@ -1,0 +1,33 @@
+#include "game/ScreenKit.h"
+
+#include "engine/director/Director.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/Globals.h"
+
+using namespace engine;
+
+Sprite* MemberSprite(const std::string& file, const std::string& member) {
+    Sprite* s = Sprite::create(file);
+    s->setName(member);
+    return s;
+}
+
+Vec2 TouchInLayer(const Layer& layer, const TouchSet& touches) {
+    if (touches.empty()) return {};
+    Vec2 gl = Director::instance().convertToGL(touches.front()->locationInView());
+    return layer.convertToNodeSpace(gl);
+}
+
+ScaleTo* Flip(float duration) { return ScaleTo::create(duration, -POSX(), POSY()); }
+ScaleTo* Unflip(float duration) { return ScaleTo::create(duration, POSX(), POSY()); }
+
+void TapSparkle(Node& layer, Vec2 point, const std::string& plist) {
+    ParticleSystem* sparkle = ParticleSystem::create(plist);
+    sparkle->setPosition(point);
+    sparkle->setScale(MeanScale());
+    layer.addChild(sparkle, 1000);
+}
+
+unsigned PlayEffect(const std::string& file, bool loop) {
+    return Director::instance().audio().playEffect(file, loop);
+}

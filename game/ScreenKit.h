@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/actions/IntervalActions.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+
+// Small pieces every screen uses.
+
+// A sprite named after the member that keeps it, so dumps and tests can find it.
+engine::Sprite* MemberSprite(const std::string& file, const std::string& member);
+
+// The point of one touch of the set, in the layer's own space.
+engine::Vec2 TouchInLayer(const engine::Layer& layer, const engine::TouchSet& touches);
+
+// Mirror the sprite horizontally (flip) or back (unflip) under the layout rule.
+engine::ScaleTo* Flip(float duration);
+engine::ScaleTo* Unflip(float duration);
+
+// The sparkle burst of a tap, at a point of the layer, at the mean scale.
+void TapSparkle(engine::Node& layer, engine::Vec2 point, const std::string& plist = "level_tap.plist");
+
+unsigned PlayEffect(const std::string& file, bool loop = false);

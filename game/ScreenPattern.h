@@ -1,0 +1,27 @@
+#pragma once
+
+#include <new>
+
+#include "engine/scene/Scene.h"
+
+// The two-phase creation every screen shares: a zero-filled object, its constructor, then its
+// build step; a failed build gives none.
+template <class T>
+T* CreateScreen() {
+    T* layer = new (std::nothrow) T();
+    if (!layer) return nullptr;
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+// A new scene holding one new layer of the screen at z-order 0.
+template <class T>
+engine::Scene* SceneWith() {
+    engine::Scene* scene = engine::Scene::create();
+    if (T* layer = T::create()) scene->addChild(layer, 0);
+    return scene;
+}

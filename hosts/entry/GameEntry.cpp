@@ -1,0 +1,13 @@
+// Hosts run the game through its native entry, as the phone's host activity does.
+#include "hosts/common/GameEntry.h"
+
+#include "game/Globals.h"
+#include "game/NativeEntry.h"
+
+namespace host {
+
+GameEntry gameEntry() {
+    return {NativeInit, NativeApplication, NativeShutdown, [] { return LookJson(); }, "Beauty Salon"};
+}
+
+}  // namespace host

@@ -1,0 +1,40 @@
+#include "platform/HostApplication.h"
+
+#include "engine/base/Log.h"
+#include "platform/HostBridge.h"
+
+namespace platform {
+
+namespace {
+HostApplication*& current() {
+    static HostApplication* app = nullptr;
+    return app;
+}
+}  // namespace
+
+HostApplication::HostApplication() { current() = this; }
+HostApplication::~HostApplication() {
+    if (current() == this) current() = nullptr;
+}
+HostApplication* HostApplication::shared() { return current(); }
+
+void HostApplication::ShowFullAd() {
+    callHost("showFullAd");
+    engine::log("host request: full-screen advertisement");
+}
+void HostApplication::ShowBannerAd() { callHost("showBanner"); }
+void HostApplication::HideBannerAd() { callHost("hideBanner"); }
+void HostApplication::ExitPopUp() {
+    callHost("showExitDialog");
+    engine::log("host request: exit dialog");
+}
+void HostApplication::MoreApps() {
+    callHost("moreApps");
+    engine::log("host request: more apps");
+}
+void HostApplication::ShowShareDailog() {
+    callHost("ShowShareDailog");
+    engine::log("host request: share Image_Save.png");
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#include "platform/mHelper.h"
+
+#include "platform/HostApplication.h"
+
+namespace {
+// Without an application object (a test of a lone screen) there is nobody to ask.
+platform::HostApplication* app() { return platform::HostApplication::shared(); }
+}  // namespace
+
+void mHelper::MoreApps() {
+    if (app()) app()->MoreApps();
+}
+void mHelper::shareImage() {
+    if (app()) app()->ShowShareDailog();
+}
+void mHelper::saveImageToCameraRoll() {
+    if (app()) app()->ShowShareDailog();
+}
+void mHelper::showFullScreenAd() {
+    if (app()) app()->ShowFullAd();
+}
