@@ -1,8 +1,11 @@
 #include "engine/director/Director.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -54,6 +57,33 @@ void Director::replaceScene(Scene* scene) {
     scene->retain();
     if (next_) next_->release();
     next_ = scene;
+    nextFade_ = 0;
+}
+
+void Director::replaceSceneWithFade(Scene* scene, float seconds) {
+    replaceScene(scene);
+    nextFade_ = seconds > 0 ? seconds : 0;
+}
+
+void Director::endScene(Scene* scene) {
+    scene->onExit();
+    scene->cleanup();
+    scene->release();
+}
+
+void Director::advanceTransition(float dt) {
+    Transition& t = transition_;
+    t.elapsed += dt;
+    double half = t.duration / 2;
+    // The outgoing scene is shown until the screen is black, then freed.
+    if (t.out && t.elapsed >= half) {
+        endScene(t.out);
+        t.out = nullptr;
+    }
+    if (t.elapsed < t.duration) return;
+    t = Transition();
+    touches_.setEnabled(true);
+    keypad_.setEnabled(true);
 }
 
 void Director::setNextScene() {
@@ -62,11 +92,18 @@ void Director::setNextScene() {
     next_ = nullptr;
     // A new screen starts with no finger down and no stale claims.
     touches_.reset();
-    if (old) {
-        old->onExit();
-        old->cleanup();
-        old->release();
+    if (transition_.out) {  // a fade replaced before its end: drop what it still showed
+        endScene(transition_.out);
+        transition_ = Transition();
     }
+    if (old && nextFade_ > 0) {
+        transition_ = {running_, old, nextFade_, 0};
+        touches_.setEnabled(false);
+        keypad_.setEnabled(false);
+    } else if (old) {
+        endScene(old);
+    }
+    nextFade_ = 0;
     running_->onEnter();
     running_->onEnterTransitionDidFinish();
     sceneChanged_ = true;
@@ -80,6 +117,7 @@ void Director::mainLoop(float dt) {
     totalTime_ += dt;
     actions_->update(dt);
     scheduler_->update(dt);
+    if (transition_.in) advanceTransition(dt);
     if (audio_) audio_->update();
     if (gl_ && running_) drawFrame();
     AutoreleasePool::instance().drain();
@@ -136,11 +174,33 @@ void Director::graphicsEnteringBackground() {
 void Director::drawFrame() {
     if (gl_->designSize() != winSize()) gl_->setDesignSize(winSize());
     gl_->beginFrame();
-    running_->visit(*gl_, Affine());
+    if (!transition_.in) {
+        running_->visit(*gl_, Affine());
+    } else {
+        Transition& t = transition_;
+        double half = t.duration / 2;
+        double blackness = t.elapsed < half ? t.elapsed / half : 1 - (t.elapsed - half) / half;
+        (t.out ? t.out : t.in)->visit(*gl_, Affine());
+        if (!fadeCurtain_) {
+            fadeCurtain_ = LayerColor::create({0, 0, 0, 255});
+            fadeCurtain_->retain();
+        }
+        fadeCurtain_->setContentSize(winSize());
+        fadeCurtain_->setOpacity(static_cast<uint8_t>(std::clamp(blackness, 0.0, 1.0) * 255 + 0.5));
+        fadeCurtain_->visit(*gl_, Affine());
+    }
     gl_->endFrame();
 }
 
 void Director::reset() {
+    if (transition_.out) endScene(transition_.out);
+    transition_ = Transition();
+    touches_.setEnabled(true);
+    keypad_.setEnabled(true);
+    if (fadeCurtain_) {
+        fadeCurtain_->release();
+        fadeCurtain_ = nullptr;
+    }
     if (next_) {
         next_->release();
         next_ = nullptr;

@@ -39,6 +39,10 @@ public:
     void runWithScene(Scene* scene);
     // The switch happens at the start of the next frame.
     void replaceScene(Scene* scene);
+    // The same through black: the old scene fades out in the first half, the new one in
+    // during the second; input is ignored meanwhile.
+    void replaceSceneWithFade(Scene* scene, float seconds);
+    bool inTransition() const { return transition_.in != nullptr; }
     Scene* runningScene() const { return running_; }
     Scene* nextScene() const { return next_; }
 
@@ -88,6 +92,8 @@ private:
     ~Director();
     void setNextScene();
     void drawFrame();
+    void advanceTransition(float dt);
+    void endScene(Scene* scene);
     void applyScreen();
 
     View sharedView_;
@@ -109,6 +115,14 @@ private:
     std::function<void(Scene*)> sceneObserver_;
     Scene* running_ = nullptr;
     Scene* next_ = nullptr;
+    float nextFade_ = 0;
+    struct Transition {
+        Scene* in = nullptr;
+        Scene* out = nullptr;
+        float duration = 0;
+        double elapsed = 0;
+    } transition_;
+    Node* fadeCurtain_ = nullptr;
     bool animating_ = true;
     bool displayStats_ = false;
     bool sceneChanged_ = false;

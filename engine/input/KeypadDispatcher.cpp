@@ -22,6 +22,7 @@ void KeypadDispatcher::remove(BackKeyHandler* handler) {
 }
 
 void KeypadDispatcher::dispatchBack() {
+    if (!enabled_) return;
     ++dispatching_;
     size_t count = handlers_.size();
     for (size_t i = 0; i < count; ++i) {

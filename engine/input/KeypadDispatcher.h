@@ -19,10 +19,12 @@ public:
     void add(BackKeyHandler* handler);
     void remove(BackKeyHandler* handler);
     void dispatchBack();
+    void setEnabled(bool enabled) { enabled_ = enabled; }
 
 private:
     std::vector<BackKeyHandler*> handlers_;
     int dispatching_ = 0;
+    bool enabled_ = true;
 };
 
 }  // namespace engine

@@ -199,9 +199,12 @@ bool Image::savePng(const std::string& path) const {
         log("png: cannot save an empty picture to '%s'", path.c_str());
         return false;
     }
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    // Written beside the target and renamed at the end, so a failure never leaves half a file
+    // and never removes anything that was there before.
+    std::string partial = path + ".part";
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(partial.c_str(), "wb"), std::fclose);
     if (!file) {
-        log("png: cannot open '%s' for writing: %s", path.c_str(), std::strerror(errno));
+        log("png: cannot write '%s': %s", path.c_str(), std::strerror(errno));
         return false;
     }
     PngJob job;
@@ -210,17 +213,19 @@ bool Image::savePng(const std::string& path) const {
     job.height = png_uint_32(height_);
     job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &job, onError, onWarning);
     if (job.png) job.info = png_create_info_struct(job.png);
-    bool written = false;
+    bool created = job.info != nullptr, written = false;
     {
         WriteStructs cleanup{job};
         std::vector<uint8_t> row(size_t(width_) * 4);
-        written = job.info && writeRows(job, pixels_.data(), row.data());
+        written = created && writeRows(job, pixels_.data(), row.data());
     }
     bool closed = std::fclose(file.release()) == 0;
-    if (!written || !closed) {
-        log("png: cannot write '%s': %s", path.c_str(),
-            !job.info ? "out of memory" : written ? std::strerror(errno) : job.message);
-        std::remove(path.c_str());
+    const char* why = !created ? "out of memory" : !written ? job.message : nullptr;
+    if (!why && !closed) why = std::strerror(errno);
+    if (!why && std::rename(partial.c_str(), path.c_str()) != 0) why = std::strerror(errno);
+    if (why) {
+        log("png: cannot write '%s': %s", path.c_str(), why);
+        std::remove(partial.c_str());
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 // A small scene that exercises the engine on its own: moving sprites, a tap reaction and
 // sounds. The engine's own hosts run it where no game is linked.
+#include <cmath>
 #include <memory>
 
 #include "engine/actions/CompositeActions.h"
@@ -9,12 +10,35 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "hosts/common/GameEntry.h"
 
 namespace {
 
 using namespace engine;
+
+// Clips its children to a window rectangle.
+class ClipNode : public Node {
+public:
+    static ClipNode* create(Rect window) {
+        auto* n = new ClipNode(window);
+        n->autorelease();
+        return n;
+    }
+    void visit(Renderer& r, const Affine& parentToWorld) override {
+        r.pushScissor(window_);
+        Node::visit(r, parentToWorld);
+        r.popScissor();
+    }
+
+private:
+    explicit ClipNode(Rect w) : window_(w) {}
+    Rect window_;
+};
 
 class DemoLayer : public Layer {
 public:
@@ -31,19 +55,62 @@ public:
     bool init() override {
         if (!Layer::init()) return false;
         Size win = Director::instance().winSize();
-        addChild(LayerColor::create({250, 220, 235, 255}), -1);
-        star_ = Sprite::create("Main_title.png");
-        star_->setName("Demo_Title");
-        star_->setPosition(win.width * 0.5f, win.height * 0.7f);
-        addChild(star_, 1);
-        star_->runAction(RepeatForever::create(Sequence::create(
-            {ScaleTo::create(0.6f, 1.1f), ScaleTo::create(0.6f, 1.0f), DelayTime::create(0.4f)})));
-        girl_ = Sprite::create("Main_Char2.png");
-        girl_->setName("Demo_Girl");
-        girl_->setPosition(win.width * 0.5f, win.height * 0.3f);
-        addChild(girl_, 2);
-        girl_->runAction(RepeatForever::create(
-            Sequence::create({JumpBy::create(1.2f, {0, 0}, 60, 2), DelayTime::create(0.8f)})));
+        addChild(LayerColor::create({255, 228, 240, 255}), -1);
+
+        // Sprites in runs of one picture each, so they batch.
+        const char* pictures[] = {"Main_Char1.png", "Main_Char2.png", "Main_Char3.png"};
+        for (int i = 0; i < 3; ++i) {
+            Sprite* s = Sprite::create(pictures[i]);
+            s->setName(std::string("Demo_Char") + std::to_string(i + 1));
+            s->setScale(0.55f);
+            s->setPosition(140.0f + 240.0f * static_cast<float>(i), 200);
+            addChild(s, 1);
+        }
+        girl_ = static_cast<Sprite*>(getChildByNameOrNull("Demo_Char2"));
+        if (girl_) {
+            girl_->runAction(RepeatForever::create(
+                Sequence::create({JumpBy::create(1.2f, {0, 0}, 60, 2), DelayTime::create(0.8f)})));
+        }
+
+        // A stretched nine-slice panel behind a clipped picture.
+        NineSliceSprite* panel = NineSliceSprite::create("Scroll_View_bg.png", Rect(20, 20, 10, 10));
+        panel->setName("Demo_Panel");
+        panel->setContentSize({300, 360});
+        panel->setPosition(210, 640);
+        addChild(panel, 1);
+        ClipNode* clip = ClipNode::create(Rect(90, 500, 240, 280));
+        clip->setName("Demo_Clip");
+        addChild(clip, 2);
+        Sprite* big = Sprite::create("Level_background.png");
+        big->setName("Demo_Clipped");
+        big->setPosition(210, 640);
+        big->setScale(0.6f);
+        clip->addChild(big);
+
+        // A render texture with a painted stroke and an erased hole.
+        canvas_ = RenderTexture::create(300, 300);
+        canvas_->setName("Demo_Canvas");
+        canvas_->setPosition(560, 640);
+        addChild(canvas_, 1);
+        canvas_->clear(0.55f, 0.35f, 0.75f, 1.0f);
+        Sprite* brush = Sprite::create("Brush_1.png");
+        canvas_->begin();
+        for (int i = 0; i < 40; ++i) {
+            brush->setPosition(40.0f + static_cast<float>(i) * 6, 60.0f + 90 * std::sin(static_cast<float>(i) * 0.2f) + 90);
+            canvas_->drawNode(*brush);
+        }
+        brush->setBlendFunc({blend::ZERO, blend::ONE_MINUS_SRC_ALPHA});
+        brush->setScale(2.5f);
+        brush->setPosition(210, 210);
+        canvas_->drawNode(*brush);
+        canvas_->end();
+
+        // Sparkles over everything.
+        ParticleSystem* stars = ParticleSystem::create("complete_star_running_particle.plist");
+        stars->setName("Demo_Stars");
+        stars->setPosition(win.width / 2, 420);
+        addChild(stars, 5);
+
         setTouchEnabled(true);
         setKeypadEnabled(true);
         return true;
@@ -52,6 +119,10 @@ public:
     void touchesEnded(const TouchSet& touches) override {
         Vec2 p = convertToNodeSpace(Director::instance().convertToGL(touches.front()->locationInView()));
         Director::instance().audio().playEffect("tap.mp3");
+        ParticleSystem* burst = ParticleSystem::create("level_tap.plist");
+        burst->setPosition(p);
+        addChild(burst, 6);
+        if (!girl_) return;
         girl_->stopAllActions();
         girl_->runAction(Sequence::create({MoveTo::create(0.4f, p), RotateTo::create(0.2f, 10),
                                            RotateTo::create(0.2f, 0)}));
@@ -60,8 +131,9 @@ public:
     void keyBackClicked() override { Director::instance().audio().playEffect("tap.mp3"); }
 
 private:
-    Sprite* star_ = nullptr;
+    Node* getChildByNameOrNull(const std::string& name) { return childByName(name); }
     Sprite* girl_ = nullptr;
+    RenderTexture* canvas_ = nullptr;
 };
 
 class DemoApplication : public Application {

@@ -2,18 +2,42 @@
 
 #include <cstdio>
 
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/render/GLRenderer.h"
+#include "hosts/headless/EglContext.h"
+
 namespace host {
 
-struct HeadlessRenderer::Impl {};
+struct HeadlessRenderer::Impl {
+    std::unique_ptr<headless::EglContext> context;
+};
 
-HeadlessRenderer::HeadlessRenderer(int width, int height) : width_(width), height_(height) {}
+HeadlessRenderer::HeadlessRenderer(int width, int height)
+    : impl_(std::make_unique<Impl>()), width_(width), height_(height) {}
+
 HeadlessRenderer::~HeadlessRenderer() = default;
 
-void HeadlessRenderer::attach() {}
+void HeadlessRenderer::attach() {
+    impl_->context = std::make_unique<headless::EglContext>(width_, height_);
+    if (!impl_->context->valid()) {
+        engine::log("headless: no OpenGL ES context (%s); running without drawing",
+                    impl_->context->error().c_str());
+        impl_->context.reset();
+        return;
+    }
+    engine::Director& director = engine::Director::instance();
+    director.setGraphicsAvailable(true);
+    director.setScreen(impl_->context->framebuffer(), width_, height_);
+}
 
 bool HeadlessRenderer::screenshot(const std::string& file) {
-    std::fprintf(stderr, "screenshot %s: this build has no renderer yet\n", file.c_str());
-    return false;
+    engine::GLRenderer* gl = engine::Director::instance().glRenderer();
+    if (!gl) {
+        std::fprintf(stderr, "screenshot %s: no renderer (no OpenGL ES context)\n", file.c_str());
+        return false;
+    }
+    return gl->readScreen().savePng(file);
 }
 
 }  // namespace host

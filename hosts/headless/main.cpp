@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
                      program, cl->host.assetRoot.c_str());
         return kUsageError;
     }
-    if (cl->host.writableDir.empty()) cl->host.writableDir = ".";
+    if (cl->host.writableDir.empty()) cl->host.writableDir = std::filesystem::current_path().string();
     if (!isDirectory(cl->host.writableDir)) {
         std::fprintf(stderr, "%s: writable folder '%s' not found\n", program, cl->host.writableDir.c_str());
         return kUsageError;
@@ -74,13 +75,17 @@ int main(int argc, char** argv) {
         commands = std::get<std::vector<host::ScriptCommand>>(std::move(parsed));
     }
 
-    host::AppHost app(cl->host, host::gameEntry());
-    host::Trace trace(cl->trace, [&app] { return app.time(); });
+    // The GL context outlives the game, the trace outlives both: the game is ended first.
+    host::HeadlessRenderer renderer(cl->host.width, cl->host.height);
+    std::unique_ptr<host::AppHost> game;
+    host::Trace trace(cl->trace, [&game] { return game ? game->time() : 0.0; });
     if (!trace.ok()) {
         std::fprintf(stderr, "%s: cannot write trace '%s'\n", program, cl->trace.c_str());
         return kUsageError;
     }
 
+    game = std::make_unique<host::AppHost>(cl->host, host::gameEntry());
+    host::AppHost& app = *game;
     engine::Director& director = engine::Director::instance();
     director.setAudio(std::make_unique<engine::SilentAudio>(cl->host.assetRoot, &trace));
     platform::setHostServices(&trace);
@@ -93,7 +98,6 @@ int main(int argc, char** argv) {
         trace.scene(host::screenClassName(*scene), app.entry().lookJson());
     });
 
-    host::HeadlessRenderer renderer(cl->host.width, cl->host.height);
     host::ScriptPlayer::Outputs outputs;
     outputs.dump = [&director](const std::string& file) {
         engine::Scene* scene = director.runningScene();
@@ -116,6 +120,7 @@ int main(int argc, char** argv) {
         }
         app.step();
     }
+    game.reset();
     engine::setLogSink({});
     platform::setHostServices(nullptr);
     return ok ? 0 : 1;

@@ -1,0 +1,66 @@
+#include "engine/scene/RenderTexture.h"
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    auto* rt = new RenderTexture(width < 1 ? 1 : width, height < 1 ? 1 : height);
+    rt->autorelease();
+    return rt;
+}
+
+RenderTexture::RenderTexture(int width, int height) {
+    Size size(static_cast<float>(width), static_cast<float>(height));
+    target_ = std::make_unique<RenderTarget>(Director::instance().glRenderer(), size);
+    anchor_ = {0.5f, 0.5f};
+    setContentSize(size);
+    sprite_ = Sprite::createWithTexture(target_->texture());
+    sprite_->setPosition(size.width / 2, size.height / 2);
+    addChild(sprite_);
+}
+
+RenderTexture::~RenderTexture() {
+    if (drawing_) end();
+    // The sprite's texture belongs to the target: let go of the sprite first.
+    removeAllChildren();
+}
+
+void RenderTexture::begin() {
+    GLRenderer* gl = Director::instance().glRenderer();
+    if (drawing_ || !gl) return;
+    gl->pushTarget(*target_);
+    drawing_ = true;
+}
+
+void RenderTexture::drawNode(Node& node) {
+    if (!drawing_) return;
+    node.visit(*Director::instance().glRenderer(), Affine());
+}
+
+void RenderTexture::end() {
+    if (!drawing_) return;
+    if (GLRenderer* gl = Director::instance().glRenderer()) gl->popTarget();
+    drawing_ = false;
+}
+
+void RenderTexture::clear(Color4F color) { target_->clear(color); }
+
+bool RenderTexture::saveToFile(const std::string& name) {
+    const FileSystem& files = Director::instance().files();
+    std::string path = files.writablePath(name);
+    if (path.empty()) {
+        log("render texture: refusing to save to '%s'", name.c_str());
+        return false;
+    }
+    if (drawing_) end();
+    if (!target_->saveToFile(path)) return false;
+    files.notifyWritten(name);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class RenderTarget;
+class Sprite;
+
+// An offscreen picture that is also a node showing itself. Between begin() and end(), nodes
+// drawn with drawNode() land in it in window coordinates; begin() does not clear, so strokes
+// add up. Its centre is its position. Without graphics it still saves a (cleared) picture.
+class RenderTexture : public Node {
+public:
+    static RenderTexture* create(int width, int height);
+
+    void begin();
+    // Draws the node and its children as they would appear on a screen of this size.
+    void drawNode(Node& node);
+    void end();
+    void clear(Color4F color);
+    void clear(float r, float g, float b, float a) { clear(Color4F{r, g, b, a}); }
+    // A PNG of that name in the writable directory; false (and one log line) on failure.
+    bool saveToFile(const std::string& name);
+
+    Sprite* sprite() const { return sprite_; }
+    RenderTarget& target() const { return *target_; }
+    const char* kind() const override { return "render-texture"; }
+
+protected:
+    RenderTexture(int width, int height);
+    ~RenderTexture() override;
+
+private:
+    std::unique_ptr<RenderTarget> target_;
+    Sprite* sprite_ = nullptr;
+    bool drawing_ = false;
+};
+
+}  // namespace engine

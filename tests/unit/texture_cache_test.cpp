@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/base/FileSystem.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
+#include "tests/unit/png_test_support.h"
+
+namespace pngtest {
+namespace {
+
+using namespace engine;
+
+// Graphics off, as in logic tests: no GL context exists in this binary.
+class TextureCacheTest : public ::testing::Test {
+protected:
+    TextureCacheTest() : dir_("texture_cache"), files_(dir_.path.string(), dir_.path.string()) {
+        Image(12, 7).savePng(dir_.file("a.png"));
+        Image(3, 5).savePng(dir_.file("b.png"));
+        std::filesystem::copy_file(pngData() / "testpngs" / "crashers" / "bad_iCCP.png",
+                                   dir_.file("bad_header.png"));
+        std::filesystem::copy_file(pngData() / "testpngs" / "crashers" / "badcrc.png",
+                                   dir_.file("bad_body.png"));
+    }
+
+    TempDir dir_;
+    FileSystem files_;
+    TextureCache cache_{files_};
+};
+
+TEST_F(TextureCacheTest, LoadsSizesFromHeadersOnceAndKeepsThem) {
+    EXPECT_FALSE(cache_.graphicsEnabled());
+    Texture2D* a = cache_.addImage("a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->file(), "a.png");
+    EXPECT_EQ(a->contentSize(), Size(12, 7));
+    EXPECT_EQ(a->glName(), 0u);
+    EXPECT_FALSE(a->flippedY());
+    EXPECT_EQ(cache_.addImage("a.png"), a);
+    EXPECT_EQ(cache_.find("a.png"), a);
+    EXPECT_EQ(cache_.find("b.png"), nullptr) << "find never loads";
+    EXPECT_EQ(cache_.size(), 1u);
+}
+
+TEST_F(TextureCacheTest, MissingOrUnreadableFilesGiveNullAndOneLineEach) {
+    for (const char* name : {"missing.png", "bad_header.png", "../a.png", ""}) {
+        SCOPED_TRACE(name);
+        LogLines log;
+        EXPECT_EQ(cache_.addImage(name), nullptr);
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+    EXPECT_EQ(cache_.size(), 0u);
+    // Without graphics only the header is read: damage further on shows once graphics are on.
+    EXPECT_NE(cache_.addImage("bad_body.png"), nullptr);
+}
+
+TEST_F(TextureCacheTest, EmbeddedPicturesAreKeyedAndSized) {
+    Texture2D* t = cache_.addImage("particle:star", Image(4, 6));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->contentSize(), Size(4, 6));
+    EXPECT_EQ(cache_.addImage("particle:star", Image(9, 9)), t) << "the first picture stays";
+    LogLines log;
+    EXPECT_EQ(cache_.addImage("particle:empty", Image()), nullptr);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(TextureCacheTest, RemovesOnlyTexturesNobodyElseHolds) {
+    size_t live = Ref::liveObjects();
+    Texture2D* a = cache_.addImage("a.png");
+    Texture2D* b = cache_.addImage("b.png");
+    cache_.addImage("embedded", Image(1, 1));
+    EXPECT_EQ(Ref::liveObjects(), live + 3);
+    b->retain();  // a sprite of the next scene
+    cache_.removeUnusedTextures();
+    EXPECT_EQ(Ref::liveObjects(), live + 1);
+    EXPECT_EQ(cache_.find("b.png"), b);
+    EXPECT_EQ(cache_.find("a.png"), nullptr);
+    EXPECT_NE(cache_.addImage("a.png"), nullptr) << "loads again when asked";
+    (void)a;
+
+    cache_.removeAll();
+    EXPECT_EQ(Ref::liveObjects(), live + 1) << "the held texture outlives the cache's entry";
+    EXPECT_EQ(b->contentSize(), Size(3, 5));
+    b->release();
+    EXPECT_EQ(Ref::liveObjects(), live);
+}
+
+}  // namespace
+}  // namespace pngtest
