@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 
 #include "engine/base/Log.h"
 #include "engine/render/GLGeneration.h"
@@ -289,8 +290,34 @@ void GLRenderer::drawBatch() {
     for (size_t done = 0; done < pending_.size();) {
         size_t n = std::min(kMaxQuadsPerDraw, pending_.size() - done);
         // A fresh store per draw: the driver never waits for the GPU to finish the last one.
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * sizeof(Quad)), &pending_[done],
-                     GL_STREAM_DRAW);
+        static int mode = getenv("VMODE") ? atoi(getenv("VMODE")) : 0;
+        if (mode == 0) {
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * sizeof(Quad)), &pending_[done], GL_STREAM_DRAW);
+        } else if (mode == 1) {
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(kMaxQuadsPerDraw * sizeof(Quad)), nullptr, GL_STREAM_DRAW);
+            glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(n * sizeof(Quad)), &pending_[done]);
+        } else if (mode == 4) {
+            static size_t offset = 0;
+            const size_t cap = 2048;
+            if (offset + n > cap) {
+                glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::max(cap, n) * sizeof(Quad)), nullptr, GL_STREAM_DRAW);
+                offset = 0;
+            }
+            glBufferSubData(GL_ARRAY_BUFFER, GLintptr(offset * sizeof(Quad)), GLsizeiptr(n * sizeof(Quad)), &pending_[done]);
+            const char* b = reinterpret_cast<const char*>(offset * sizeof(Quad));
+            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 20, b);
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 20, b + 8);
+            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, 20, b + 16);
+            offset += n;
+        } else if (mode == 2) {
+            glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(n * sizeof(Quad)), &pending_[done]);
+        } else {
+            glBindBuffer(GL_ARRAY_BUFFER, 0);
+            const char* b = reinterpret_cast<const char*>(&pending_[done]);
+            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 20, b);
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 20, b + 8);
+            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, 20, b + 16);
+        }
         glDrawElements(GL_TRIANGLES, GLsizei(n * 6), GL_UNSIGNED_SHORT, nullptr);
         ++drawCalls_;
         quadsDrawn_ += n;

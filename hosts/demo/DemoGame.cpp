@@ -1,6 +1,8 @@
 // A small scene that exercises the engine on its own: moving sprites, a tap reaction and
 // sounds. The engine's own hosts run it where no game is linked.
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <memory>
 
 #include "engine/actions/CompositeActions.h"
@@ -16,6 +18,9 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "hosts/common/GameEntry.h"
+#ifdef SALON_HAS_STRIP_DEMO
+#include "hosts/demo/StripDemo.h"
+#endif
 
 namespace {
 
@@ -144,8 +149,17 @@ public:
         d.sharedView().setDesignResolution(768, 1024, View::Policy::ExactFit);
         d.audio().playBackgroundMusic("bg.mp3", true);
         d.audio().setBackgroundMusicVolume(0.2f);
-        Scene* scene = Scene::create();
-        scene->addChild(DemoLayer::create());
+        // SALON_DEMO=strip shows the scrolling strip instead of the engine tour.
+        const char* which = std::getenv("SALON_DEMO");
+        Scene* scene = nullptr;
+#ifdef SALON_HAS_STRIP_DEMO
+        if (which && std::string(which) == "strip") scene = StripDemoScene();
+#endif
+        if (!scene) {
+            (void)which;
+            scene = Scene::create();
+            scene->addChild(DemoLayer::create());
+        }
         d.runWithScene(scene);
         return true;
     }

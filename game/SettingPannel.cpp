@@ -1,0 +1,188 @@
+#include "game/SettingPannel.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/director/Director.h"
+#include "engine/scene/RenderTexture.h"
+#include "game/Globals.h"
+#include "game/Level_Screen.h"
+#include "game/ScreenKit.h"
+#include "game/ScreenPattern.h"
+#include "platform/mHelper.h"
+
+using namespace engine;
+
+namespace {
+
+enum Tag { kGear = 1001, kLevel = 1002, kSound = 1003, kShare = 1004, kMusic = 1005 };
+
+// Two pairs of hops along x, one up and one down, 0.2 s each: 4k in all.
+Action* Hops(float k) {
+    Action* pair = Sequence::create({JumpBy::create(0.2f, {POSX() * k, 0}, POSY() * 25, 1),
+                                     JumpBy::create(0.2f, {POSX() * k, 0}, POSY() * -25, 1)});
+    return Repeat::create(pair, 2);
+}
+
+struct Fan {
+    float delay, k;
+};
+constexpr Fan kShareFan{0.05f, 87}, kMusicFan{0.1f, 66}, kSoundFan{0.15f, 44}, kLevelFan{0.2f, 22};
+
+}  // namespace
+
+SettingPannel* SettingPannel::create() { return CreateScreen<SettingPannel>(); }
+
+MenuItemImage* SettingPannel::MakeItem(const char* file, const char* member, int tag, Vec2 at) {
+    MenuItemImage* item = MenuItemImage::create(file, file, this, &SettingPannel::menuItemFunction);
+    item->setName(member);
+    item->setTag(tag);
+    item->setPosition(at);
+    item->setScaleX(Scale_X * 0.8f);
+    item->setScaleY(Scale_Y * 0.8f);
+    return item;
+}
+
+void SettingPannel::SetItemImage(MenuItemImage* item, const char* file) {
+    item->setNormalImage(file);
+    item->setSelectedImage(file);
+}
+
+bool SettingPannel::init() {
+    if (!Layer::init()) return false;
+    setTouchEnabled(true);
+    Win_Size = Director::instance().winSize();
+    float w = Win_Size.width, h = Win_Size.height;
+    Is_Landscape = w > h;
+    Scale_X = Is_Landscape ? w / 1024 : w / 768;
+    Scale_Y = Is_Landscape ? h / 768 : h / 1024;
+
+    Vec2 gear = Is_Landscape ? DesignPos(-555, 310) : DesignPos(-320, 580);
+    Btn_Setting = MakeItem("Setting.png", "Btn_Setting", kGear, gear);
+    Btn_Level = MakeItem("Level.png", "Btn_Level", kLevel, gear);
+    Btn_Sound = MakeItem("Sound.png", "Btn_Sound", kSound, gear);
+    Btn_Music = MakeItem("Music_on.png", "Btn_Music", kMusic, gear);
+    Btn_Share = MakeItem("Share.png", "Btn_Share", kShare, gear);
+    for (MenuItemImage* item : {Btn_Level, Btn_Sound, Btn_Music, Btn_Share}) item->setVisible(false);
+
+    Setting_Menu = Menu::create({Btn_Level, Btn_Sound, Btn_Music, Btn_Share, Btn_Setting});
+    Setting_Menu->setName("Setting_Menu");
+    addChild(Setting_Menu);
+
+    ApplySound();
+    ApplyMusic();
+    SetItemsEnabled(false);
+    return true;
+}
+
+// The stored toggles, carried into every new panel through the volumes and the pictures.
+void SettingPannel::ApplySound() {
+    AudioEngine& audio = Director::instance().audio();
+    SetItemImage(Btn_Sound, SoundOnOff == 1 ? "Mute.png" : "Sound.png");
+    audio.setEffectsVolume(SoundOnOff == 1 ? 0.0f : 1.0f);
+}
+
+void SettingPannel::ApplyMusic() {
+    AudioEngine& audio = Director::instance().audio();
+    SetItemImage(Btn_Music, MusicOnOff == 1 ? "Music_off.png" : "Music_on.png");
+    audio.setBackgroundMusicVolume(MusicOnOff == 1 ? 0.0f : 0.2f);
+}
+
+void SettingPannel::SetItemsEnabled(bool enabled) {
+    for (MenuItemImage* item : {Btn_Level, Btn_Sound, Btn_Share, Btn_Music}) item->setEnabled(enabled);
+}
+
+void SettingPannel::Pulse(MenuItemImage* item) {
+    item->runAction(Sequence::create(
+        {ScaleTo::create(0.2f, PanelScale()), ScaleTo::create(0.2f, PanelScale() * 0.8f)}));
+}
+
+void SettingPannel::FanOut() {
+    struct {
+        MenuItemImage* item;
+        Fan fan;
+    } items[] = {{Btn_Share, kShareFan}, {Btn_Music, kMusicFan}, {Btn_Sound, kSoundFan}, {Btn_Level, kLevelFan}};
+    for (auto& [item, fan] : items)
+        item->runAction(Sequence::create({DelayTime::create(fan.delay), Show::create(), Hops(fan.k)}));
+    SetItemsEnabled(true);
+    Panel_Open = 1;
+}
+
+void SettingPannel::FoldIn() {
+    SetItemsEnabled(false);
+    struct {
+        MenuItemImage* item;
+        Fan fan;
+    } items[] = {{Btn_Share, kShareFan}, {Btn_Music, kMusicFan}, {Btn_Sound, kSoundFan}};
+    for (auto& [item, fan] : items)
+        item->runAction(Sequence::create({DelayTime::create(fan.delay), Hops(-fan.k), Hide::create()}));
+    Btn_Level->stopAllActions();
+    Btn_Level->setScale(MeanScale() * 0.8f);
+    Btn_Level->runAction(Sequence::create({DelayTime::create(kLevelFan.delay), Hops(-kLevelFan.k), Hide::create()}));
+    Panel_Open = 0;
+}
+
+void SettingPannel::menuItemFunction(Node* sender) {
+    for (MenuItemImage* busy : {Btn_Setting, Btn_Sound, Btn_Share, Btn_Music})
+        if (busy->numberOfRunningActions() > 0) return;
+    PlayEffect("tap.mp3");
+    AudioEngine& audio = Director::instance().audio();
+    switch (sender->tag()) {
+        case kGear:
+            Btn_Setting->runAction(Sequence::create(
+                {ScaleTo::create(0.2f, PanelScale() * 0.6f), ScaleTo::create(0.2f, PanelScale() * 0.8f)}));
+            if (Panel_Open == 0) {
+                FanOut();
+            } else {
+                FoldIn();
+            }
+            break;
+        case kLevel:
+            audio.stopAllEffects();
+            PlayEffect("tap.mp3");
+            Btn_Level->stopAllActions();
+            Btn_Level->setScale(MeanScale() * 0.8f);
+            Pulse(Btn_Level);
+            Director::instance().replaceSceneWithFade(Level_Screen::scene(), 1.0f);
+            break;
+        case kSound:
+            Pulse(Btn_Sound);
+            SoundOnOff = SoundOnOff == 0 ? 1 : 0;
+            ApplySound();
+            break;
+        case kShare:
+            Pulse(Btn_Share);
+            Capture();
+            break;
+        case kMusic:
+            Pulse(Btn_Music);
+            MusicOnOff = MusicOnOff == 0 ? 1 : 0;
+            ApplyMusic();
+            break;
+        default: break;
+    }
+}
+
+// The activity as it stands, full height and without the panel, into "Image_Save.png".
+void SettingPannel::Capture() {
+    RenderTexture* picture =
+        RenderTexture::create(static_cast<int>(Win_Size.width), static_cast<int>(Win_Size.height));
+    picture->setPosition(Win_Size.width / 2, Win_Size.height / 2);
+    picture->begin();
+    Setting_Menu->setVisible(false);
+    Node* activity = parent();
+    if (activity) {
+        if (isIphone5) activity->setScaleY(1);
+        picture->drawNode(*activity);
+        if (isIphone5) activity->setScaleY(0.75f);
+    }
+    Setting_Menu->setVisible(true);
+    picture->end();
+    // A failed save (no writable storage) still lets the host offer what it has.
+    picture->saveToFile("Image_Save.png");
+    mHelper::shareImage();
+}
+
+void SettingPannel::touchesBegan(const TouchSet& touches) { Touch_Point = TouchInLayer(*this, touches); }
+void SettingPannel::touchesMoved(const TouchSet& touches) { Touch_Point = TouchInLayer(*this, touches); }
+void SettingPannel::touchesEnded(const TouchSet& touches) { Touch_Point = TouchInLayer(*this, touches); }
