@@ -6,7 +6,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/GLRenderer.h"
 #include "hosts/common/NodeDump.h"
+#include "hosts/headless/EglContext.h"
 
 namespace testing_support {
 
@@ -36,7 +38,8 @@ static host::HostOptions hostOptions(const GameHarness::Options& o, const std::s
 GameHarness::GameHarness(host::GameEntry entry) : GameHarness(entry, Options{}) {}
 
 GameHarness::GameHarness(host::GameEntry entry, Options options)
-    : host_(hostOptions(options, writable_.path()), entry) {
+    : context_(options.graphics ? std::make_unique<headless::EglContext>(options.width, options.height) : nullptr),
+      host_(hostOptions(options, writable_.path()), entry) {
     auto audio = std::make_unique<engine::SilentAudio>(options.assetRoot);
     audio_ = audio.get();
     Director& d = Director::instance();
@@ -44,6 +47,15 @@ GameHarness::GameHarness(host::GameEntry entry, Options options)
     platform::setHostServices(this);
     engine::setLogSink([this](const std::string& line) { logs_.push_back(line); });
     d.setSceneObserver([this](engine::Scene* s) { scenes_.push_back(host::screenClassName(*s)); });
+    if (context_ && context_->valid()) {
+        d.setGraphicsAvailable(true);
+        d.setScreen(context_->framebuffer(), options.width, options.height);
+    }
+}
+
+engine::Image GameHarness::screenshot() const {
+    engine::GLRenderer* gl = Director::instance().glRenderer();
+    return gl ? gl->readScreen() : engine::Image();
 }
 
 GameHarness::~GameHarness() {

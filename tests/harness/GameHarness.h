@@ -1,15 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/SilentAudio.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "hosts/common/AppHost.h"
 #include "platform/HostServices.h"
+
+namespace headless {
+class EglContext;
+}
 
 namespace testing_support {
 
@@ -34,6 +40,8 @@ public:
         int height = 960;
         std::string assetRoot = SALON_ASSET_DIR;
         uint64_t seed = 1;
+        // Draw for real into an offscreen EGL surface (pixel tests); logic tests leave it off.
+        bool graphics = false;
     };
 
     explicit GameHarness(host::GameEntry entry);
@@ -69,7 +77,11 @@ public:
 
     void request(const std::string& method) override { requests_.push_back(method); }
 
+    // The last frame as shown, rows top-down (graphics only; empty otherwise).
+    engine::Image screenshot() const;
+
 private:
+    std::unique_ptr<headless::EglContext> context_;
     TempDir writable_;
     host::AppHost host_;
     engine::SilentAudio* audio_ = nullptr;

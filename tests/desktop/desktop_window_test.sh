@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The desktop game in a real window on a private Xvfb server: option errors, a replayed script
+# (tap, back key, screenshot, dump, quit) and a short run without a script. Arguments: the
+# salon binary, the PNG probe, and the asset folder of the build (a stand-in is made if it
+# does not exist yet).
+set -u
+salon=$1 probe=$2 assets=${3:-}
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+expect_status() {  # expected-status description command...
+  local want=$1 what=$2; shift 2
+  "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  [ "$got" -eq "$want" ] || fail "$what: exit $got, wanted $want ($(tail -c 400 "$work/err"))"
+}
+
+# Without the real asset pack the game draws nothing but black, so stand in for the two
+# images the first screens show full-size: the splash picture and the main background.
+if [ -z "$assets" ] || [ ! -f "$assets/Main_background.png" ]; then
+  assets=$work/assets
+  mkdir -p "$assets"
+  "$probe" fill "$assets/Potrait.png" 540 720 60 180 120 || fail "fixture image"
+  "$probe" fill "$assets/Main_background.png" 768 1024 200 120 160 || fail "fixture image"
+fi
+
+# Option errors come before any window opens.
+expect_status 2 "unknown option" "$salon" --assets "$assets" --bogus 1
+grep -q "usage:" "$work/err" || fail "unknown option prints the usage"
+expect_status 2 "bad window" "$salon" --assets "$assets" --window 12by3
+expect_status 2 "missing asset folder" "$salon" --assets "$work/nowhere"
+grep -q "asset folder" "$work/err" || fail "missing asset folder names the problem"
+expect_status 2 "missing writable folder" "$salon" --assets "$assets" --writable "$work/nowhere"
+printf 'at 0 tap 10 10\nat 0.5 jump\n' >"$work/bad.txt"
+expect_status 2 "malformed script" "$salon" --assets "$assets" --script "$work/bad.txt"
+grep -q ":2:" "$work/err" || fail "malformed script names line 2 ($(cat "$work/err"))"
+
+command -v Xvfb >/dev/null || { echo "FAIL: Xvfb is not installed (run scripts/setup)"; exit 1; }
+# The server picks a free display itself and says which once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start: $(tail -5 "$work/xvfb.log")"; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
+unset WAYLAND_DISPLAY
+
+# A window wider than 9:16: the surface is the middle 540 of its 720 pixels, bars either side.
+cat >"$work/replay.txt" <<'SCRIPT'
+at 1.8 back                 # main menu: the exit dialog, which a replay must not wait on
+at 2.0 tap 384 60
+at 2.3 screenshot shot.png
+at 2.3 dump tree.json
+at 2.4 quit
+at 9 back                   # never reached
+SCRIPT
+start=$(date +%s.%N)
+( cd "$work" && expect_status 0 "replay in a window" "$salon" --assets "$assets" --window 720x960 \
+    --seed 5 --script replay.txt --trace trace.jsonl --writable "$work" )
+cp "$work/err" "$work/replay.err"
+end=$(date +%s.%N)
+frames=$(sed -n 's/^salon: \([0-9]*\) frames drawn$/\1/p' "$work/replay.err")
+if [ -z "$frames" ]; then
+  fail "the frame count is printed at exit ($(tail -3 "$work/replay.err"))"
+elif [ "$frames" -lt 120 ]; then
+  fail "2.4 s of game time draws about 144 frames, got $frames"
+else
+  awk -v f="$frames" -v s="$start" -v e="$end" \
+    'BEGIN { printf "desktop window: %d frames in %.2f s of wall time (%.0f per second)\n", f, e - s, f / (e - s) }'
+fi
+if [ -f "$work/shot.png" ]; then
+  read -r w h lit x0 y0 x1 y1 < <("$probe" info "$work/shot.png")
+  [ "$w x $h" = "720 x 960" ] || fail "screenshot is the window's pixel size: $w x $h"
+  [ "$lit" -ge $((540 * 960 / 2)) ] || fail "screenshot shows the game: only $lit pixels not black"
+  [ "$x0" -ge 90 ] && [ "$x1" -le 629 ] || fail "bars stay black: drawing spans x $x0..$x1, surface is 90..629"
+else
+  fail "screenshot written"
+fi
+grep -q '"kind":"scene"' "$work/tree.json" 2>/dev/null || fail "dump written"
+grep -q '"event":"host","method":"showExitDialog"' "$work/trace.jsonl" || fail "back on the main menu asks for the exit dialog"
+grep -q "dialog not shown" "$work/replay.err" || fail "the replay logs the dialog instead of showing it"
+! grep -q '"t":9' "$work/trace.jsonl" || fail "quit ends the replay"
+
+# Without a script: live mode until the given time, dialogs off, the XDG data folder made.
+mkdir -p "$work/xdg"
+XDG_DATA_HOME=$work/xdg SALON_NO_DIALOGS=1 expect_status 0 "live run" "$salon" --assets "$assets" --until 1
+grep -q "^salon: [1-9][0-9]* frames drawn" "$work/err" || fail "live run draws frames ($(tail -3 "$work/err"))"
+[ -d "$work/xdg/beauty-salon" ] || fail "the writable folder defaults to \$XDG_DATA_HOME/beauty-salon"
+
+[ "$failures" -eq 0 ] && echo "desktop window: all checks passed"
+exit $((failures > 0))

@@ -1,0 +1,167 @@
+// The settings panel on the activity screens: fan-out and fold-in, the audio toggles carried
+// into the next panel, the level button and the share capture.
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "engine/director/Director.h"
+#include "engine/ui/MenuItemImage.h"
+#include "game/Globals.h"
+#include "game/SettingPannel.h"
+#include "tests/game/GameTest.h"
+
+using engine::AudioRequest;
+using engine::Director;
+using engine::MenuItemImage;
+
+namespace {
+
+class PanelTest : public GameTest {
+protected:
+    // Straight to an activity, as the selection screen would go there.
+    void enter(const std::string& building, const std::string& screen) {
+        ASSERT_TRUE(reach("MainScreen"));
+        tapOn("Main_Char1");
+        ASSERT_TRUE(reach("Level_Screen", 1.0));
+        tapOn(building);
+        ASSERT_TRUE(reach(screen, 1.0));
+        game->step();
+    }
+    SettingPannel* panel() {
+        for (const char* name : {"Spa_Setting", "Setting_Pannel"})
+            if (auto* p = dynamic_cast<SettingPannel*>(game->find(name))) return p;
+        ADD_FAILURE() << "no settings panel";
+        return nullptr;
+    }
+    float lastVolume(AudioRequest::Kind kind) {
+        float v = -1;
+        for (const auto& r : game->audio().requests())
+            if (r.kind == kind) v = r.value;
+        return v;
+    }
+};
+
+}  // namespace
+
+TEST_F(PanelTest, EveryActivityHasAFoldedPanelAtItsPlace) {
+    struct Case {
+        const char* building;
+        const char* screen;
+        const char* member;
+        int z;
+    };
+    for (Case c : {Case{"Spa_Home", "Spa_View", "Spa_Setting", 100}, Case{"Makeup_Home", "Mackup_view", "Setting_Pannel", 1000},
+                   Case{"Dress_Home", "DressUp_View", "Setting_Pannel", 100}}) {
+        SCOPED_TRACE(c.screen);
+        launch();
+        enter(c.building, c.screen);
+        SettingPannel* p = panel();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->name(), c.member);
+        EXPECT_EQ(p->zOrder(), c.z);
+        EXPECT_EQ(p->Panel_Open, 0);
+        EXPECT_TRUE(p->Btn_Setting->isVisible());
+        for (MenuItemImage* item : {p->Btn_Level, p->Btn_Sound, p->Btn_Music, p->Btn_Share}) {
+            EXPECT_FALSE(item->isVisible());
+            EXPECT_FALSE(item->isEnabled());
+        }
+    }
+}
+
+TEST_F(PanelTest, TheGearFansOutAndFoldsInAndIgnoresTapsWhileItMoves) {
+    enter("Dress_Home", "DressUp_View");
+    SettingPannel* p = panel();
+    float gearX = p->Btn_Setting->position().x;
+    tapOn("Btn_Setting");
+    EXPECT_EQ(p->Panel_Open, 1);
+    game->advance(0.5);
+    game->clearRequests();
+    tapOn("Btn_Setting");  // mid-animation: ignored, not even a sound
+    EXPECT_TRUE(game->effectsPlayed().empty());
+    EXPECT_EQ(p->Panel_Open, 1);
+    game->advance(0.6);
+    struct Rest {
+        MenuItemImage* item;
+        float offset;
+    };
+    for (Rest r : {Rest{p->Btn_Level, 88}, Rest{p->Btn_Sound, 176}, Rest{p->Btn_Music, 264}, Rest{p->Btn_Share, 348}}) {
+        SCOPED_TRACE(r.item->name());
+        EXPECT_NEAR(r.item->position().x - gearX, r.offset, 1e-2);
+        EXPECT_TRUE(r.item->isVisible());
+        EXPECT_TRUE(r.item->isEnabled());
+    }
+    tapOn("Btn_Setting");
+    EXPECT_EQ(p->Panel_Open, 0);
+    EXPECT_FALSE(p->Btn_Share->isEnabled());  // at once
+    game->advance(1.1);
+    for (MenuItemImage* item : {p->Btn_Level, p->Btn_Sound, p->Btn_Music, p->Btn_Share}) {
+        EXPECT_FALSE(item->isVisible());
+        EXPECT_NEAR(item->position().x, gearX, 1e-2);
+    }
+}
+
+TEST_F(PanelTest, TheTogglesChangeTheVolumesAndAreCarriedIntoTheNextPanel) {
+    enter("Spa_Home", "Spa_View");
+    tapOn("Btn_Setting");
+    game->advance(1.1);
+    tapOn("Btn_Sound");
+    EXPECT_EQ(SoundOnOff, 1);
+    EXPECT_FLOAT_EQ(game->audio().effectsVolume(), 0);
+    game->advance(0.5);
+    tapOn("Btn_Music");
+    EXPECT_EQ(MusicOnOff, 1);
+    EXPECT_FLOAT_EQ(game->audio().backgroundMusicVolume(), 0);
+    EXPECT_TRUE(game->audio().isMusicPlaying());  // silent, not stopped
+    EXPECT_EQ(panel()->Btn_Sound->imageFile(), "Mute.png");
+    EXPECT_EQ(panel()->Btn_Music->imageFile(), "Music_off.png");
+
+    game->back();
+    ASSERT_TRUE(reach("Level_Screen", 0.2));
+    game->audio().setEffectsVolume(1);  // someone else touched it: the next panel sets it again
+    tapOn("Makeup_Home");
+    ASSERT_TRUE(reach("Mackup_view", 1.0));
+    EXPECT_EQ(panel()->Btn_Sound->imageFile(), "Mute.png");
+    EXPECT_EQ(panel()->Btn_Music->imageFile(), "Music_off.png");
+    EXPECT_FLOAT_EQ(game->audio().effectsVolume(), 0);
+    EXPECT_FLOAT_EQ(lastVolume(AudioRequest::Kind::MusicVolume), 0);
+}
+
+TEST_F(PanelTest, TheLevelButtonFadesToTheSelectionScreen) {
+    enter("Makeup_Home", "Mackup_view");
+    tapOn("Btn_Setting");
+    game->advance(1.1);
+    game->clearRequests();
+    tapOn("Btn_Level");
+    auto effects = game->effectsPlayed();
+    EXPECT_EQ(count(effects, "tap.mp3"), 2);
+    bool stopped = false;
+    for (const auto& r : game->audio().requests()) stopped |= r.kind == AudioRequest::Kind::EffectsStopAll;
+    EXPECT_TRUE(stopped);
+    game->step();
+    EXPECT_EQ(game->scenesEntered().back(), "Level_Screen");
+    EXPECT_TRUE(Director::instance().inTransition());
+    game->advance(1.0);
+    EXPECT_FALSE(Director::instance().inTransition());
+}
+
+TEST_F(PanelTest, ShareWritesTheImageThenAsksTheHostEvenWhenTheSaveFails) {
+    enter("Spa_Home", "Spa_View");
+    tapOn("Btn_Setting");
+    game->advance(1.1);
+    game->clearRequests();
+    tapOn("Btn_Share");
+    std::string file = game->writableDir() + "/Image_Save.png";
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(game->hostRequests(), std::vector<std::string>{"ShowShareDailog"});
+    EXPECT_NEAR(Director::instance().runningScene()->children().front()->scaleY(), 0.75f, 1e-6);
+    EXPECT_TRUE(panel()->Setting_Menu->isVisible());
+
+    // A writable directory that cannot be written: the request still goes out.
+    std::filesystem::remove(file);
+    Director::instance().files().setWritableDir(game->writableDir() + "/not-there");
+    game->advance(0.5);
+    game->clearRequests();
+    tapOn("Btn_Share");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(game->hostRequests(), std::vector<std::string>{"ShowShareDailog"});
+}
