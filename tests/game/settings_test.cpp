@@ -71,6 +71,7 @@ TEST_F(PanelTest, EveryActivityHasAFoldedPanelAtItsPlace) {
 TEST_F(PanelTest, TheGearFansOutAndFoldsInAndIgnoresTapsWhileItMoves) {
     enter("Dress_Home", "DressUp_View");
     SettingPannel* p = panel();
+    ASSERT_NE(p, nullptr);
     float gearX = p->Btn_Setting->position().x;
     tapOn("Btn_Setting");
     EXPECT_EQ(p->Panel_Open, 1);
@@ -104,6 +105,7 @@ TEST_F(PanelTest, TheTogglesChangeTheVolumesAndAreCarriedIntoTheNextPanel) {
     enter("Spa_Home", "Spa_View");
     tapOn("Btn_Setting");
     game->advance(1.1);
+    ASSERT_NE(panel(), nullptr);
     tapOn("Btn_Sound");
     EXPECT_EQ(SoundOnOff, 1);
     EXPECT_FLOAT_EQ(game->audio().effectsVolume(), 0);
@@ -120,6 +122,7 @@ TEST_F(PanelTest, TheTogglesChangeTheVolumesAndAreCarriedIntoTheNextPanel) {
     game->audio().setEffectsVolume(1);  // someone else touched it: the next panel sets it again
     tapOn("Makeup_Home");
     ASSERT_TRUE(reach("Mackup_view", 1.0));
+    ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(panel()->Btn_Sound->imageFile(), "Mute.png");
     EXPECT_EQ(panel()->Btn_Music->imageFile(), "Music_off.png");
     EXPECT_FLOAT_EQ(game->audio().effectsVolume(), 0);
@@ -154,6 +157,7 @@ TEST_F(PanelTest, ShareWritesTheImageThenAsksTheHostEvenWhenTheSaveFails) {
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(game->hostRequests(), std::vector<std::string>{"ShowShareDailog"});
     EXPECT_NEAR(Director::instance().runningScene()->children().front()->scaleY(), 0.75f, 1e-6);
+    ASSERT_NE(panel(), nullptr);
     EXPECT_TRUE(panel()->Setting_Menu->isVisible());
 
     // A writable directory that cannot be written: the request still goes out.
