@@ -55,8 +55,8 @@ void libpngWarning(png_structp, png_const_charp) {}
 // Only plain locals live across setjmp here; the buffers are owned by the caller.
 bool libpngDecode(const Bytes& file, Bytes& out, std::vector<png_bytep>& rows) {
     LibpngSource src{file.data(), file.size(), 0};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, libpngError,
-                                             libpngWarning);
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, libpngError, libpngWarning);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
@@ -171,8 +171,10 @@ int main(int argc, char** argv) {
 
     Set generated{"generated 2048x2048 RGBA, 1536x2048 RGB, 768x1024 RGBA", {}, 0};
     fs::path tmp = fs::temp_directory_path() / "png_decode_bench.png";
-    const struct { int w, h; bool alpha; } shapes[] = {{2048, 2048, true}, {1536, 2048, false},
-                                                       {768, 1024, true}};
+    const struct {
+        int w, h;
+        bool alpha;
+    } shapes[] = {{2048, 2048, true}, {1536, 2048, false}, {768, 1024, true}};
     for (const auto& s : shapes) {
         makeArt(s.w, s.h, s.alpha, unsigned(s.w)).savePng(tmp.string());
         generated.files.push_back(*engine::FileSystem::readFile(tmp.string()));
@@ -188,9 +190,8 @@ int main(int argc, char** argv) {
     for (const Set& set : sets) {
         double lp = msPerPass(set, [&](const Bytes& f) { libpngDecode(f, out, rows); });
         double sp = msPerPass(set, [&](const Bytes& f) { spngDecode(f, out); });
-        double en = msPerPass(set, [&](const Bytes& f) {
-            engine::Image::decodePng(f.data(), f.size());
-        });
+        double en =
+            msPerPass(set, [&](const Bytes& f) { engine::Image::decodePng(f.data(), f.size()); });
         std::printf("%-58.58s %6zu %10.3f %10.3f %10.3f %8.2f   (%.0f Mpixel/s with %s)\n",
                     set.name.c_str(), set.files.size(), lp, sp, en, lp / sp,
                     set.pixels / (std::min(lp, sp) * 1000.0), lp < sp ? "libpng" : "spng");

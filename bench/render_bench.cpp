@@ -4,6 +4,7 @@
 //   render_bench [FRAMES]     (default 200 frames of each kind)
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -32,8 +33,9 @@ Image spriteImage(int size, Color4B tint) {
         for (int x = 0; x < size; ++x) {
             float d = std::hypot(x + 0.5f - size / 2.f, y + 0.5f - size / 2.f) / (size / 2.f);
             float a = std::clamp((1 - d) * 4, 0.f, 1.f);
-            image.setPixel(x, y, {uint8_t(tint.r * a), uint8_t(tint.g * a), uint8_t(tint.b * a),
-                                  uint8_t(255 * a)});
+            image.setPixel(
+                x, y,
+                {uint8_t(tint.r * a), uint8_t(tint.g * a), uint8_t(tint.b * a), uint8_t(255 * a)});
         }
     }
     return image;
@@ -129,34 +131,40 @@ int main(int argc, char** argv) {
     Scene scene;
     for (int i = 0; i < kTextures; ++i) {
         Color4B tint{uint8_t(40 + i * 10), uint8_t(250 - i * 9), uint8_t(120 + i * 5), 255};
-        scene.textures.push_back(cache.addImage("sprite" + std::to_string(i), spriteImage(64, tint)));
+        scene.textures.push_back(
+            cache.addImage("sprite" + std::to_string(i), spriteImage(64, tint)));
     }
     scene.brush = cache.addImage("brush", spriteImage(32, {255, 255, 255, 255}));
     RenderTarget canvas(&renderer, Size(512, 512));
     scene.canvas = &canvas;
 
     std::printf("renderer: %s, screen %dx%d, canvas %.0fx%.0f, %d frames each\n",
-                context.rendererName().c_str(), kScreenW, kScreenH, kDesign.width,
-                kDesign.height, frames);
-    std::printf("frame: %d sprites over %d textures in runs, %d stamps into a %dx%d render "
-                "target, its texture on screen\n",
-                kSprites, kTextures, kStamps, canvas.pixelsWide(), canvas.pixelsHigh());
-    // Alternate the two modes so both see the same machine load.
-    Figures batched, perQuad;
-    const int rounds = 4;
-    for (int round = 0; round < rounds; ++round) {
-        Figures b = run(renderer, scene, false, frames / rounds + 1);
-        Figures p = run(renderer, scene, true, frames / rounds + 1);
-        batched.submitMs += b.submitMs / rounds, batched.frameMs += b.frameMs / rounds;
-        perQuad.submitMs += p.submitMs / rounds, perQuad.frameMs += p.frameMs / rounds;
-        batched.calls = b.calls, perQuad.calls = p.calls;
+                context.rendererName().c_str(), kScreenW, kScreenH, kDesign.width, kDesign.height,
+                frames);
+    std::printf(
+        "frame: %d sprites over %d textures in runs, %d stamps into a %dx%d render "
+        "target, its texture on screen\n",
+        kSprites, kTextures, kStamps, canvas.pixelsWide(), canvas.pixelsHigh());
+    // Alternate the two modes so both see the same machine load; keep each mode's best round,
+    // the one least disturbed by other work on the machine.
+    Figures batched{1e9, 1e9, 0}, perQuad{1e9, 1e9, 0};
+    auto keepBest = [](Figures& best, const Figures& f) {
+        best.submitMs = std::min(best.submitMs, f.submitMs);
+        best.frameMs = std::min(best.frameMs, f.frameMs);
+        best.calls = f.calls;
+    };
+    for (int round = 0; round < 5; ++round) {
+        keepBest(batched, run(renderer, scene, false, frames / 5 + 1));
+        keepBest(perQuad, run(renderer, scene, true, frames / 5 + 1));
     }
     std::printf("%-20s %11s %15s %15s\n", "", "draw calls", "submit ms", "frame ms");
     for (auto [name, f] : {std::pair{"batched", batched}, {"one call per quad", perQuad}}) {
         std::printf("%-20s %11u %15.3f %15.3f\n", name, f.calls, f.submitMs, f.frameMs);
     }
-    std::printf("%-20s %11.1f %14.1fx %14.1fx   (target: <= 25 calls, >= 5x)\n",
-                "ratio", double(perQuad.calls) / batched.calls, perQuad.submitMs / batched.submitMs,
+    std::printf("%-20s %11.1f %14.1fx %14.1fx   (target: <= 25 calls, >= 5x)\n", "ratio",
+                double(perQuad.calls) / batched.calls, perQuad.submitMs / batched.submitMs,
                 perQuad.frameMs / batched.frameMs);
+    std::printf("one more draw call costs %.2f us; the rest of the frame is the same in both\n",
+                (perQuad.frameMs - batched.frameMs) * 1000 / (perQuad.calls - batched.calls));
     return 0;
 }

@@ -86,7 +86,7 @@ private:
         unsigned framebuffer = 0;
         int width = 0, height = 0;  // framebuffer pixels
         Viewport viewport;
-        Size design;  // design units mapped onto the viewport
+        Size design;             // design units mapped onto the viewport
         size_t scissorBase = 0;  // scissors below this belong to an outer surface
     };
 
@@ -111,6 +111,7 @@ private:
 
     ShaderProgram textured_, colored_;
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0, buffersGeneration_ = 0;
+    size_t vertexCapacity_ = 0;  // quads the vertex buffer holds
     float projection_[4] = {};
     bool projectionDirty_[2] = {true, true};
     unsigned usedProgram_ = 0;

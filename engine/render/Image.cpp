@@ -50,6 +50,16 @@ void Image::premultiply(uint8_t* p, size_t pixelCount) {
     }
 }
 
+void Image::unpremultiply(uint8_t* p, size_t pixelCount) {
+    for (size_t i = 0; i < pixelCount; ++i, p += 4) {
+        unsigned a = p[3];
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c) {
+            p[c] = a == 0 ? 0 : uint8_t(std::min(255u, (p[c] * 255u + a / 2) / a));
+        }
+    }
+}
+
 // libpng reports errors by longjmp. Every function below that calls setjmp holds only plain
 // data across it and calls no C++ code that owns resources; buffers are made by the callers.
 namespace {
@@ -125,14 +135,8 @@ bool writeRows(PngJob& job, const uint8_t* pixels, png_bytep row) {
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(job.png, job.info);
     for (png_uint_32 y = 0; y < job.height; ++y) {
-        const uint8_t* src = pixels + size_t(y) * job.width * 4;
-        for (png_uint_32 x = 0; x < job.width * 4; x += 4) {
-            unsigned a = src[x + 3];
-            for (int c = 0; c < 3; ++c) {
-                row[x + c] = a == 0 ? 0 : uint8_t(std::min(255u, (src[x + c] * 255u + a / 2) / a));
-            }
-            row[x + 3] = uint8_t(a);
-        }
+        std::memcpy(row, pixels + size_t(y) * job.width * 4, size_t(job.width) * 4);
+        Image::unpremultiply(row, job.width);
         png_write_row(job.png, row);
     }
     png_write_end(job.png, nullptr);

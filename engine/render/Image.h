@@ -44,6 +44,8 @@ public:
     void flipVertically();
 
     static void premultiply(uint8_t* rgba, size_t pixelCount);
+    // Back to straight alpha, as files and most APIs outside GL want it.
+    static void unpremultiply(uint8_t* rgba, size_t pixelCount);
 
 private:
     int width_ = 0, height_ = 0;

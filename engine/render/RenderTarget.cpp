@@ -13,9 +13,7 @@ namespace engine {
 
 namespace {
 
-int pixelsFor(float design, float scale) {
-    return std::max(1, int(std::lround(design * scale)));
-}
+int pixelsFor(float design, float scale) { return std::max(1, int(std::lround(design * scale))); }
 
 // GL calls made here outside the renderer's own drawing leave its bindings as they were.
 class KeepFramebuffer {
@@ -75,8 +73,8 @@ void RenderTarget::create() {
         generation_ = GLGeneration::current();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           texture_->glName(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->glName(),
+                           0);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         log("render target %dx%d: framebuffer incomplete (0x%04x)", pixelsWide(), pixelsHigh(),

@@ -32,8 +32,7 @@ unsigned ShaderProgram::name() const {
     return generation_ == GLGeneration::current() ? program_ : 0;
 }
 
-bool ShaderProgram::build(const char* label, const char* vertexSource,
-                          const char* fragmentSource) {
+bool ShaderProgram::build(const char* label, const char* vertexSource, const char* fragmentSource) {
     release();
     GLuint vertex = compile(label, GL_VERTEX_SHADER, vertexSource);
     GLuint fragment = vertex ? compile(label, GL_FRAGMENT_SHADER, fragmentSource) : 0;

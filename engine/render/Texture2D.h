@@ -31,7 +31,9 @@ protected:
     friend class TextureCache;
     friend class RenderTarget;
     Texture2D(std::string file, int width, int height)
-        : file_(std::move(file)), width_(width), height_(height),
+        : file_(std::move(file)),
+          width_(width),
+          height_(height),
           contentSize_(float(width), float(height)) {}
     ~Texture2D() override;
 

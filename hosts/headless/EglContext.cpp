@@ -11,9 +11,6 @@ namespace headless {
 
 namespace {
 
-// eglTerminate ends every context on the display, so only the last live context calls it.
-int liveContexts = 0;
-
 bool hasExtension(const char* list, const char* name) {
     if (!list) return false;
     size_t n = std::strlen(name);
@@ -36,20 +33,20 @@ EglContext::EglContext(int width, int height) : width_(width), height_(height) {
         fail("invalid framebuffer size");
         return;
     }
-    ++liveContexts;
     if (createDisplay() && createContext()) createFramebuffer();
 }
 
 EglContext::~EglContext() {
-    if (display_) {
-        if (context_ && eglGetCurrentContext() == context_) {
-            if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-            if (colorTexture_) glDeleteTextures(1, &colorTexture_);
-        }
+    if (!display_) return;
+    if (context_ && eglGetCurrentContext() == context_) {
+        if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+        if (colorTexture_) glDeleteTextures(1, &colorTexture_);
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        if (context_) eglDestroyContext(display_, context_);
     }
-    if (width_ > 0 && height_ > 0 && --liveContexts == 0 && display_) eglTerminate(display_);
+    if (context_) eglDestroyContext(display_, context_);
+    // The display stays initialised: eglTerminate would end every other context on it, and
+    // Mesa would unload its driver, so the sanitizer could no longer name (and suppress) the
+    // driver's own leaks.
 }
 
 bool EglContext::fail(std::string why) {
@@ -60,8 +57,9 @@ bool EglContext::fail(std::string why) {
 bool EglContext::createDisplay() {
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (!hasExtension(clientExtensions, "EGL_MESA_platform_surfaceless")) {
-        return fail("EGL has no surfaceless platform (EGL_MESA_platform_surfaceless; Mesa's "
-                    "libegl-mesa0 provides it)");
+        return fail(
+            "EGL has no surfaceless platform (EGL_MESA_platform_surfaceless; Mesa's "
+            "libegl-mesa0 provides it)");
     }
     EGLDisplay display = EGL_NO_DISPLAY;
     auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
@@ -69,7 +67,8 @@ bool EglContext::createDisplay() {
     if (getPlatformDisplay) {
         display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     } else {
-        display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        display =
+            eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     }
     if (display == EGL_NO_DISPLAY) return fail("no surfaceless EGL display: " + eglErrorText());
     display_ = display;
@@ -84,10 +83,19 @@ bool EglContext::createDisplay() {
 
 bool EglContext::createContext() {
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail("no OpenGL ES API: " + eglErrorText());
-    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-                                       EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
-                                       EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8,
-                                       EGL_ALPHA_SIZE, 8, EGL_NONE};
+    const EGLint configAttributes[] = {EGL_RENDERABLE_TYPE,
+                                       EGL_OPENGL_ES2_BIT,
+                                       EGL_SURFACE_TYPE,
+                                       EGL_PBUFFER_BIT,
+                                       EGL_RED_SIZE,
+                                       8,
+                                       EGL_GREEN_SIZE,
+                                       8,
+                                       EGL_BLUE_SIZE,
+                                       8,
+                                       EGL_ALPHA_SIZE,
+                                       8,
+                                       EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(display_, configAttributes, &config, 1, &count) || count == 0) {
@@ -105,8 +113,7 @@ bool EglContext::createFramebuffer() {
     // A texture, not a renderbuffer: RGBA8 textures are colour-renderable on every ES 2 driver.
     glGenTextures(1, &colorTexture_);
     glBindTexture(GL_TEXTURE_2D, colorTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);

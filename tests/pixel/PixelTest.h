@@ -15,8 +15,7 @@
 
 namespace engine {
 inline std::ostream& operator<<(std::ostream& os, const Color4B& c) {
-    return os << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a)
-              << ")";
+    return os << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
 }
 }  // namespace engine
 
@@ -27,8 +26,8 @@ using namespace engine;
 // Channels within one step of each other: blending rounds in the last bit.
 inline ::testing::AssertionResult near(Color4B actual, Color4B expected, int tolerance = 1) {
     auto close = [&](uint8_t a, uint8_t b) { return std::abs(int(a) - int(b)) <= tolerance; };
-    if (close(actual.r, expected.r) && close(actual.g, expected.g) &&
-        close(actual.b, expected.b) && close(actual.a, expected.a)) {
+    if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) &&
+        close(actual.a, expected.a)) {
         return ::testing::AssertionSuccess();
     }
     ::testing::AssertionResult failure = ::testing::AssertionFailure();

@@ -13,16 +13,26 @@ float factor(uint32_t f, int channel, Color4B s, Color4B d) {
     auto n = [](uint8_t v) { return v / 255.f; };
     float sc[4] = {n(s.r), n(s.g), n(s.b), n(s.a)}, dc[4] = {n(d.r), n(d.g), n(d.b), n(d.a)};
     switch (f) {
-        case blend::ZERO: return 0;
-        case blend::ONE: return 1;
-        case blend::SRC_COLOR: return sc[channel];
-        case blend::ONE_MINUS_SRC_COLOR: return 1 - sc[channel];
-        case blend::SRC_ALPHA: return sc[3];
-        case blend::ONE_MINUS_SRC_ALPHA: return 1 - sc[3];
-        case blend::DST_ALPHA: return dc[3];
-        case blend::ONE_MINUS_DST_ALPHA: return 1 - dc[3];
-        case blend::DST_COLOR: return dc[channel];
-        case blend::ONE_MINUS_DST_COLOR: return 1 - dc[channel];
+        case blend::ZERO:
+            return 0;
+        case blend::ONE:
+            return 1;
+        case blend::SRC_COLOR:
+            return sc[channel];
+        case blend::ONE_MINUS_SRC_COLOR:
+            return 1 - sc[channel];
+        case blend::SRC_ALPHA:
+            return sc[3];
+        case blend::ONE_MINUS_SRC_ALPHA:
+            return 1 - sc[3];
+        case blend::DST_ALPHA:
+            return dc[3];
+        case blend::ONE_MINUS_DST_ALPHA:
+            return 1 - dc[3];
+        case blend::DST_COLOR:
+            return dc[channel];
+        case blend::ONE_MINUS_DST_COLOR:
+            return 1 - dc[channel];
     }
     return 0;
 }
@@ -47,7 +57,7 @@ const BlendFunc kPairs[] = {
     {blend::ONE_MINUS_DST_ALPHA, blend::ONE},
     {blend::SRC_COLOR, blend::ONE_MINUS_SRC_COLOR},
 };
-const Color4B kSource{200, 40, 120, 200};  // premultiplied texture pixel
+const Color4B kSource{200, 40, 120, 200};   // premultiplied texture pixel
 const Color4B kVertex{255, 128, 255, 255};  // tints green to half
 const Color4B kDest{100, 60, 20, 160};
 
@@ -143,7 +153,7 @@ TEST_F(BlendTest, DstAlphaOnePaintsOnlyWhereTheTargetIsOpaque) {
     RenderTarget face(renderer_.get(), Size(64, 64));
     renderer_->pushTarget(face);
     draw(nullptr, rectQuad(0, 0, 32, 64, {200, 150, 100, 255}));  // opaque left half
-    draw(nullptr, rectQuad(32, 0, 16, 64, {50, 40, 30, 128}));     // half-covered strip
+    draw(nullptr, rectQuad(32, 0, 16, 64, {50, 40, 30, 128}));    // half-covered strip
     // The layer (blush) over everything, once.
     draw(nullptr, rectQuad(0, 0, 64, 64, {40, 0, 20, 255}), {blend::DST_ALPHA, blend::ONE});
     renderer_->popTarget();

@@ -89,8 +89,8 @@ TEST_F(RenderTargetTest, SavesAPngThatDecodesToTheSamePicture) {
     draw(nullptr, rectQuad(0, 0, 16, 16, {60, 120, 30, 128}));
     draw(nullptr, rectQuad(16, 16, 16, 16, kGreen));
     renderer_->popTarget();
-    std::string path = std::filesystem::temp_directory_path() /
-                       ("rt_save_" + std::to_string(getpid()) + ".png");
+    std::string path =
+        std::filesystem::temp_directory_path() / ("rt_save_" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(target.saveToFile(path));
     auto bytes = FileSystem::readFile(path);
     std::remove(path.c_str());
@@ -115,8 +115,8 @@ TEST_F(RenderTargetTest, WithoutGraphicsKeepsACpuPictureThatSaves) {
     EXPECT_TRUE(target.valid());
     target.clear({0.2f, 0.4f, 0, 1});
     EXPECT_EQ(target.readPixels().pixel(7, 3), (Color4B{51, 102, 0, 255}));
-    std::string path = std::filesystem::temp_directory_path() /
-                       ("rt_cpu_" + std::to_string(getpid()) + ".png");
+    std::string path =
+        std::filesystem::temp_directory_path() / ("rt_cpu_" + std::to_string(getpid()) + ".png");
     EXPECT_TRUE(target.saveToFile(path));
     std::remove(path.c_str());
 }

@@ -90,6 +90,26 @@ TEST(PngDecode, EveryGoodFileMatchesTheReferenceDecode) {
     EXPECT_TRUE(log.lines.empty()) << "decoding never logs; callers do";
 }
 
+TEST(PngDecode, EveryGameAssetDecodes) {
+    // The decoder refuses anything libpng complains about; our own art must never trip it.
+#ifdef SALON_ASSET_DIR
+    fs::path assets(SALON_ASSET_DIR);
+#else
+    fs::path assets;
+#endif
+    if (assets.empty() || !fs::is_directory(assets)) GTEST_SKIP() << "no built assets";
+    int decoded = 0;
+    for (const auto& e : fs::directory_iterator(assets)) {
+        if (e.path().extension() != ".png") continue;
+        Bytes bytes = read(e.path());
+        std::string error;
+        EXPECT_TRUE(Image::decodePng(bytes.data(), bytes.size(), &error))
+            << e.path().filename().string() << ": " << error;
+        ++decoded;
+    }
+    EXPECT_GT(decoded, 0);
+}
+
 TEST(PngDecode, KnownPixels) {
     // Checked with a third decoder, in case both above agreed on a mistake. The top row of
     // basn4a08 is white with alpha rising from 0 to 255; (15, 0) has alpha 123.

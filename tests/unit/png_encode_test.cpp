@@ -16,7 +16,8 @@ Image everyAlpha() {
     for (int y = 0; y < 256; ++y) {
         for (int x = 0; x < 37; ++x) {
             uint8_t a = uint8_t(y);
-            image.setPixel(x, y, {uint8_t(a * x / 36), uint8_t(a * (36 - x) / 36), uint8_t(a / 3), a});
+            image.setPixel(x, y,
+                           {uint8_t(a * x / 36), uint8_t(a * (36 - x) / 36), uint8_t(a / 3), a});
         }
     }
     return image;

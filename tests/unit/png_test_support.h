@@ -30,8 +30,7 @@ struct LogLines {
 // A fresh directory under the system's temporary folder, removed again at the end.
 struct TempDir {
     explicit TempDir(const std::string& name)
-        : path(std::filesystem::temp_directory_path() /
-               (name + "_" + std::to_string(getpid()))) {
+        : path(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()))) {
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }
