@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <memory>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "engine/base/FileSystem.h"
+#include "engine/base/Random.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/TextureCache.h"
@@ -52,13 +55,44 @@ Quad quadAt(float x, float y, float w, float h, float angle, Color4B color) {
 
 struct Scene {
     std::vector<Texture2D*> textures;
+    std::vector<std::unique_ptr<ParticleEmitter>> particles;
+    std::vector<Quad> particleQuads;
+    Texture2D* spark = nullptr;
     Texture2D* brush = nullptr;
     RenderTarget* canvas = nullptr;
     Quad quad;  // reused: nodes hand quads over one at a time
 };
 
-// Where the particle systems go once they exist: 3 systems of 200 quads each.
-void drawParticles(Renderer&, Scene&, int /*frame*/) {}
+// Three systems of 200 live particles, each one batch.
+void drawParticles(Renderer& r, Scene& scene, int frame) {
+    for (size_t i = 0; i < scene.particles.size(); ++i) {
+        Affine at;
+        at.tx = 200.0f + 180.0f * static_cast<float>(i);
+        at.ty = 300.0f + 10.0f * std::sin(static_cast<float>(frame) * 0.1f);
+        scene.particles[i]->update(1.0f / 60, at, Affine());
+        scene.particles[i]->fillQuads(scene.particleQuads, at, Affine(), scene.spark->contentSize());
+        r.drawQuads(scene.spark, scene.particles[i]->config().drawBlendFunc(), scene.particleQuads.data(),
+                    scene.particleQuads.size());
+    }
+}
+
+// An endless fountain that keeps 200 particles alive.
+ParticleConfig fountain() {
+    ParticleConfig c;
+    c.valid = true;
+    c.maxParticles = 200;
+    c.lifespan = {2, 0};
+    c.emissionRate = 100;
+    c.speed = {80, 30};
+    c.angle = {90, 40};
+    c.gravity = {0, -30};
+    c.startSize = {18, 6};
+    c.finishSize = {6, 2};
+    c.startColor = {1, 0.8f, 0.9f, 1};
+    c.finishColor = {1, 1, 1, 0};
+    c.blendFunc = BlendFunc::additive();
+    return c;
+}
 
 void drawFrame(GLRenderer& r, Scene& scene, int frame) {
     r.beginFrame();
@@ -135,6 +169,13 @@ int main(int argc, char** argv) {
             cache.addImage("sprite" + std::to_string(i), spriteImage(64, tint)));
     }
     scene.brush = cache.addImage("brush", spriteImage(32, {255, 255, 255, 255}));
+    scene.spark = cache.addImage("spark", spriteImage(16, {255, 255, 255, 255}));
+    Random random(7);
+    for (int i = 0; i < 3; ++i) {
+        scene.particles.push_back(std::make_unique<ParticleEmitter>(fountain(), random));
+        // Two seconds of emission first, so every system is full.
+        for (int f = 0; f < 150; ++f) scene.particles.back()->update(1.0f / 60, Affine(), Affine());
+    }
     RenderTarget canvas(&renderer, Size(512, 512));
     scene.canvas = &canvas;
 
@@ -142,9 +183,9 @@ int main(int argc, char** argv) {
                 context.rendererName().c_str(), kScreenW, kScreenH, kDesign.width, kDesign.height,
                 frames);
     std::printf(
-        "frame: %d sprites over %d textures in runs, %d stamps into a %dx%d render "
-        "target, its texture on screen\n",
-        kSprites, kTextures, kStamps, canvas.pixelsWide(), canvas.pixelsHigh());
+        "frame: %d sprites over %d textures in runs, 3 particle systems of %zu, %d stamps into a "
+        "%dx%d render target, its texture on screen\n",
+        kSprites, kTextures, scene.particles[0]->particleCount(), kStamps, canvas.pixelsWide(), canvas.pixelsHigh());
     // Alternate the two modes so both see the same machine load; keep each mode's best round,
     // the one least disturbed by other work on the machine.
     Figures batched{1e9, 1e9, 0}, perQuad{1e9, 1e9, 0};

@@ -184,6 +184,7 @@ void nativeInit(int width, int height) {
     Director& d = Director::instance();
     if (d.openGLView()) return;
     d.sharedView().setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    d.startGraphics();
     app() = std::make_unique<DemoApplication>();
     app()->run();
 }

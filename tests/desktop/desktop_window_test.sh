@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The desktop game in a real window on a private Xvfb server: option errors, a replayed script
 # (tap, back key, screenshot, dump, quit) and a short run without a script. Arguments: the
-# salon binary, the PNG probe, and the asset folder of the build (a stand-in is made if it
-# does not exist yet).
+# salon binary, the PNG probe, the keep-loaded preload (see keep_loaded.cpp) and the asset
+# folder of the build (a stand-in is made if it does not exist yet).
 set -u
-salon=$1 probe=$2 assets=${3:-}
+salon_bin=$(realpath "$1") probe=$(realpath "$2") keep_loaded=$(realpath "$3") assets=${4:-}
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
@@ -14,6 +14,10 @@ cleanup() {
 trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+salon() {
+  LD_PRELOAD=$keep_loaded${LD_PRELOAD:+:$LD_PRELOAD} \
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "$salon_bin" "$@"
+}
 
 expect_status() {  # expected-status description command...
   local want=$1 what=$2; shift 2
@@ -32,14 +36,14 @@ if [ -z "$assets" ] || [ ! -f "$assets/Main_background.png" ]; then
 fi
 
 # Option errors come before any window opens.
-expect_status 2 "unknown option" "$salon" --assets "$assets" --bogus 1
+expect_status 2 "unknown option" salon --assets "$assets" --bogus 1
 grep -q "usage:" "$work/err" || fail "unknown option prints the usage"
-expect_status 2 "bad window" "$salon" --assets "$assets" --window 12by3
-expect_status 2 "missing asset folder" "$salon" --assets "$work/nowhere"
+expect_status 2 "bad window" salon --assets "$assets" --window 12by3
+expect_status 2 "missing asset folder" salon --assets "$work/nowhere"
 grep -q "asset folder" "$work/err" || fail "missing asset folder names the problem"
-expect_status 2 "missing writable folder" "$salon" --assets "$assets" --writable "$work/nowhere"
+expect_status 2 "missing writable folder" salon --assets "$assets" --writable "$work/nowhere"
 printf 'at 0 tap 10 10\nat 0.5 jump\n' >"$work/bad.txt"
-expect_status 2 "malformed script" "$salon" --assets "$assets" --script "$work/bad.txt"
+expect_status 2 "malformed script" salon --assets "$assets" --script "$work/bad.txt"
 grep -q ":2:" "$work/err" || fail "malformed script names line 2 ($(cat "$work/err"))"
 
 command -v Xvfb >/dev/null || { echo "FAIL: Xvfb is not installed (run scripts/setup)"; exit 1; }
@@ -61,7 +65,7 @@ at 2.4 quit
 at 9 back                   # never reached
 SCRIPT
 start=$(date +%s.%N)
-( cd "$work" && expect_status 0 "replay in a window" "$salon" --assets "$assets" --window 720x960 \
+( cd "$work" && expect_status 0 "replay in a window" salon --assets "$assets" --window 720x960 \
     --seed 5 --script replay.txt --trace trace.jsonl --writable "$work" )
 cp "$work/err" "$work/replay.err"
 end=$(date +%s.%N)
@@ -89,7 +93,7 @@ grep -q "dialog not shown" "$work/replay.err" || fail "the replay logs the dialo
 
 # Without a script: live mode until the given time, dialogs off, the XDG data folder made.
 mkdir -p "$work/xdg"
-XDG_DATA_HOME=$work/xdg SALON_NO_DIALOGS=1 expect_status 0 "live run" "$salon" --assets "$assets" --until 1
+XDG_DATA_HOME=$work/xdg SALON_NO_DIALOGS=1 expect_status 0 "live run" salon --assets "$assets" --until 1
 grep -q "^salon: [1-9][0-9]* frames drawn" "$work/err" || fail "live run draws frames ($(tail -3 "$work/err"))"
 [ -d "$work/xdg/beauty-salon" ] || fail "the writable folder defaults to \$XDG_DATA_HOME/beauty-salon"
 
