@@ -70,12 +70,10 @@ public:
             s->setScale(0.55f);
             s->setPosition(140.0f + 240.0f * static_cast<float>(i), 200);
             addChild(s, 1);
+            if (i == 1) girl_ = s;
         }
-        girl_ = static_cast<Sprite*>(getChildByNameOrNull("Demo_Char2"));
-        if (girl_) {
-            girl_->runAction(RepeatForever::create(
-                Sequence::create({JumpBy::create(1.2f, {0, 0}, 60, 2), DelayTime::create(0.8f)})));
-        }
+        girl_->runAction(RepeatForever::create(
+            Sequence::create({JumpBy::create(1.2f, {0, 0}, 60, 2), DelayTime::create(0.8f)})));
 
         // A stretched nine-slice panel behind a clipped picture.
         NineSliceSprite* panel = NineSliceSprite::create("Scroll_View_bg.png", Rect(20, 20, 10, 10));
@@ -127,7 +125,6 @@ public:
         ParticleSystem* burst = ParticleSystem::create("level_tap.plist");
         burst->setPosition(p);
         addChild(burst, 6);
-        if (!girl_) return;
         girl_->stopAllActions();
         girl_->runAction(Sequence::create({MoveTo::create(0.4f, p), RotateTo::create(0.2f, 10),
                                            RotateTo::create(0.2f, 0)}));
@@ -136,7 +133,6 @@ public:
     void keyBackClicked() override { Director::instance().audio().playEffect("tap.mp3"); }
 
 private:
-    Node* getChildByNameOrNull(const std::string& name) { return childByName(name); }
     Sprite* girl_ = nullptr;
     RenderTexture* canvas_ = nullptr;
 };
