@@ -1,0 +1,1 @@
+"""Art, sound and particle generators for the salon game's asset pack."""

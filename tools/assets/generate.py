@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Writes the salon game's asset pack: images, particle files, voices, effects, music.
+
+    generate.py --out DIR [--group NAME ...] [--jobs N] [--review DIR]
+    generate.py --out DIR --verify [--group NAME ...]   # regenerate, compare bytes
+
+Every run from the same sources gives the same bytes.
+"""
+import argparse
+import filecmp
+import os
+import shutil
+import sys
+import tempfile
+import time
+from concurrent.futures import ProcessPoolExecutor
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+SOUND_GROUPS = ('voices', 'effects', 'music')
+
+
+def image_groups():
+    from art import catalog
+    return catalog.groups()
+
+
+def all_groups():
+    return sorted(image_groups()) + ['particles'] + list(SOUND_GROUPS)
+
+
+def _render(args):
+    name, out = args
+    from art import catalog
+    art = catalog.ICON if name == 'icon.png' else catalog.ARTS[name]
+    art.render().save(os.path.join(out, name))
+    return name
+
+
+def run_group(group, out, jobs):
+    t0 = time.time()
+    if group == 'particles':
+        from art import particles
+        names = particles.write_all(out)
+        kind = 'particle files and textures'
+    elif group in SOUND_GROUPS:
+        from art import sounds
+        names = sounds.write_group(group, out)
+        kind = 'sounds'
+    else:
+        arts = image_groups()[group]
+        names = [a.name for a in arts]
+        if group == 'menus':
+            names.append('icon.png')
+        work = [(n, out) for n in names]
+        if jobs > 1:
+            with ProcessPoolExecutor(jobs) as ex:
+                list(ex.map(_render, work, chunksize=4))
+        else:
+            for w in work:
+                _render(w)
+        kind = 'images'
+    print('assets: %-15s %3d %s in %.1f s' % (group, len(names), kind, time.time() - t0), flush=True)
+    return names
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument('--out', required=True, help='asset folder to write (flat)')
+    ap.add_argument('--group', action='append', help='only these groups (default: all)')
+    ap.add_argument('--jobs', type=int, default=1, help='processes for image groups')
+    ap.add_argument('--review', help='also write contact sheets and screen composites here')
+    ap.add_argument('--review-only', action='store_true', help='only the review sheets')
+    ap.add_argument('--stamp', help='touch this file when done')
+    ap.add_argument('--verify', action='store_true',
+                    help='regenerate into a temporary folder and compare with --out byte for byte')
+    ap.add_argument('--list', action='store_true', help='print the groups')
+    a = ap.parse_args(argv)
+
+    if a.list:
+        print('\n'.join(all_groups()))
+        return 0
+    groups = a.group or all_groups()
+    unknown = set(groups) - set(all_groups())
+    if unknown:
+        ap.error('unknown group: %s' % ', '.join(sorted(unknown)))
+
+    if a.verify:
+        tmp = tempfile.mkdtemp(prefix='salon-assets-')
+        try:
+            names = []
+            for g in groups:
+                names += run_group(g, tmp, a.jobs)
+            bad = [n for n in names if not os.path.exists(os.path.join(a.out, n))
+                   or not filecmp.cmp(os.path.join(a.out, n), os.path.join(tmp, n), shallow=False)]
+            for n in bad:
+                print('assets: differs: %s' % n)
+            print('assets: %d files regenerated, %d differ' % (len(names), len(bad)))
+            return 1 if bad else 0
+        finally:
+            shutil.rmtree(tmp, ignore_errors=True)
+
+    os.makedirs(a.out, exist_ok=True)
+    if not a.review_only:
+        for g in groups:
+            run_group(g, a.out, a.jobs)
+    if a.review:
+        from art import review
+        t0 = time.time()
+        n = review.write_all(a.out, a.review)
+        print('assets: %-15s %3d sheets in %.1f s' % ('review', n, time.time() - t0), flush=True)
+    if a.stamp:
+        with open(a.stamp, 'w') as f:
+            f.write('ok\n')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
