@@ -76,12 +76,17 @@ public:
             Sequence::create({JumpBy::create(1.2f, {0, 0}, 60, 2), DelayTime::create(0.8f)})));
 
         // A stretched nine-slice panel behind a clipped picture.
-        NineSliceSprite* panel = NineSliceSprite::create("Scroll_View_bg.png", Rect(20, 20, 10, 10));
+        NineSliceSprite* panel = NineSliceSprite::create("mackup_panel.png", Rect(40, 40, 52, 400));
         panel->setName("Demo_Panel");
         panel->setContentSize({300, 360});
         panel->setPosition(210, 640);
         addChild(panel, 1);
-        ClipNode* clip = ClipNode::create(Rect(90, 500, 240, 280));
+        NineSliceSprite* bar = NineSliceSprite::create("scrollbar_vertical.png", Rect(5, 5, 1, 1));
+        bar->setName("Demo_Bar");
+        bar->setContentSize({11, 300});
+        bar->setPosition(375, 640);
+        addChild(bar, 3);
+        ClipNode* clip = ClipNode::create(Rect(100, 510, 220, 260));
         clip->setName("Demo_Clip");
         addChild(clip, 2);
         Sprite* big = Sprite::create("Level_background.png");
@@ -95,7 +100,7 @@ public:
         canvas_->setName("Demo_Canvas");
         canvas_->setPosition(560, 640);
         addChild(canvas_, 1);
-        canvas_->clear(0.55f, 0.35f, 0.75f, 1.0f);
+        canvas_->clear(0.85f, 0.75f, 0.95f, 1.0f);
         Sprite* brush = Sprite::create("Brush_1.png");
         canvas_->begin();
         for (int i = 0; i < 40; ++i) {
