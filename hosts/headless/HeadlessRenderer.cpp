@@ -4,7 +4,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/render/GLRenderer.h"
 #include "hosts/headless/EglContext.h"
 
 namespace host {
@@ -29,15 +28,6 @@ void HeadlessRenderer::attach() {
     engine::Director& director = engine::Director::instance();
     director.setGraphicsAvailable(true);
     director.setScreen(impl_->context->framebuffer(), width_, height_);
-}
-
-bool HeadlessRenderer::screenshot(const std::string& file) {
-    engine::GLRenderer* gl = engine::Director::instance().glRenderer();
-    if (!gl) {
-        std::fprintf(stderr, "screenshot %s: no renderer (no OpenGL ES context)\n", file.c_str());
-        return false;
-    }
-    return gl->readScreen().savePng(file);
 }
 
 }  // namespace host

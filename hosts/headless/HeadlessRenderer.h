@@ -5,14 +5,13 @@
 
 namespace host {
 
-// Draws the game into an offscreen surface of the window's pixel size so that scripts can
+// An offscreen surface of the window's pixel size that the game draws into, so scripts can
 // take screenshots. Without a GL context the game still runs; screenshots then fail.
 class HeadlessRenderer {
 public:
     HeadlessRenderer(int width, int height);
     ~HeadlessRenderer();
     void attach();
-    bool screenshot(const std::string& file);
 
 private:
     struct Impl;

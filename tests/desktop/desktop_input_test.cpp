@@ -27,7 +27,14 @@ TEST(SurfaceLayout, CentresA9By16SurfaceAndMapsWindowPointsOntoIt) {
         {"wide: bars left and right", 720, 960, 720, 960, {90, 0, 540, 960}, {90, 0}, {0, 0}},
         // One spare row, at the top: the viewport's origin is bottom left, view y is from its top.
         {"one row taller", 540, 961, 540, 961, {0, 0, 540, 960}, {0, 1}, {0, 0}},
-        {"tall: bars above and below", 540, 1200, 540, 1200, {0, 120, 540, 960}, {270, 1080}, {270, 960}},
+        {"tall: bars above and below",
+         540,
+         1200,
+         540,
+         1200,
+         {0, 120, 540, 960},
+         {270, 1080},
+         {270, 960}},
         {"high DPI", 540, 960, 1080, 1920, {0, 0, 1080, 1920}, {270, 480}, {540, 960}},
         {"high DPI and wide", 720, 960, 1440, 1920, {180, 0, 1080, 1920}, {100, 10}, {20, 20}},
     };
@@ -63,8 +70,11 @@ struct Event {
 class InputMapperTest : public testing::Test {
 protected:
     InputMapperTest()
-        : mapper([this](TouchPhase p, int id, Vec2 v) { events.push_back({p, id, v}); },
-                 [this] { ++backs; }) {
+        : mapper(
+              [this](TouchPhase p, int id, Vec2 v) {
+                  events.push_back({p, id, v});
+              },
+              [this] { ++backs; }) {
         mapper.setLayout(SurfaceLayout(720, 960, 720, 960));  // surface from x = 90 to 630
     }
 
@@ -175,8 +185,8 @@ TEST_F(InputMapperTest, BackKeysOnKeyDownWithoutRepeats) {
     mapper.handle(key(SDLK_ESCAPE));
     mapper.handle(key(SDLK_BACKSPACE));
     mapper.handle(key(SDLK_AC_BACK));
-    mapper.handle(key(SDLK_ESCAPE, 1));                  // auto-repeat
-    mapper.handle(key(SDLK_ESCAPE, 0, SDL_KEYUP));       // release
+    mapper.handle(key(SDLK_ESCAPE, 1));             // auto-repeat
+    mapper.handle(key(SDLK_ESCAPE, 0, SDL_KEYUP));  // release
     mapper.handle(key(SDLK_SPACE));
     EXPECT_EQ(backs, 3);
     EXPECT_TRUE(events.empty());

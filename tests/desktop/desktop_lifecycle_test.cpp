@@ -61,7 +61,8 @@ protected:
     using Clock = FramePacer::Clock;
     static constexpr auto kPeriod = std::chrono::nanoseconds(16'666'667);
 
-    FramePacer pacer{60, [this] { return now; }, [this](Clock::duration d) {
+    FramePacer pacer{60, [this] { return now; },
+                     [this](Clock::duration d) {
                          sleeps.push_back(d);
                          now += d;
                      }};

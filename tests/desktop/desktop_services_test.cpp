@@ -12,8 +12,8 @@
 
 namespace {
 
-using desktop::Dialog;
 using desktop::DesktopServices;
+using desktop::Dialog;
 
 struct Recorder : platform::HostServices {
     void request(const std::string& method) override { methods.push_back(method); }
@@ -78,7 +78,8 @@ TEST_F(ServicesTest, AdvertisingAndMoreAppsAreOneLogLineEachAndNoDialog) {
     for (const std::string& m : methods) s.request(m);
     EXPECT_TRUE(dialogs.empty());
     ASSERT_EQ(logs.size(), methods.size());
-    for (size_t i = 0; i < methods.size(); ++i) EXPECT_NE(logs[i].find(methods[i]), std::string::npos);
+    for (size_t i = 0; i < methods.size(); ++i)
+        EXPECT_NE(logs[i].find(methods[i]), std::string::npos);
     EXPECT_EQ(trace.methods, methods);
 }
 

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The desktop game in a real window on a private Xvfb server: option errors, a replayed script
-# (tap, back key, screenshot, dump, quit) and a short run without a script. Arguments: the
-# salon binary, the PNG probe, the keep-loaded preload (see keep_loaded.cpp) and the asset
-# folder of the build (a stand-in is made if it does not exist yet).
+# (tap, back key, screenshot, dump, quit), the same replay as the headless runner's, and a
+# short run without a script. Arguments: the salon and salon-headless binaries, the PNG probe,
+# the keep-loaded preload (see keep_loaded.cpp) and the asset folder of the build (a stand-in
+# is made if it does not exist yet).
 set -u
-salon_bin=$(realpath "$1") probe=$(realpath "$2") keep_loaded=$(realpath "$3") assets=${4:-}
+salon_bin=$(realpath "$1") headless=$(realpath "$2") probe=$(realpath "$3")
+keep_loaded=$(realpath "$4") assets=${5:+$(realpath -m "$5")}
 work=$(mktemp -d)
+mkdir -p "$work/desktop" "$work/headless"
 xvfb_pid=
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
@@ -14,10 +17,11 @@ cleanup() {
 trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-salon() {
+preloaded() {
   LD_PRELOAD=$keep_loaded${LD_PRELOAD:+:$LD_PRELOAD} \
-  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "$salon_bin" "$@"
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "$@"
 }
+salon() { preloaded "$salon_bin" "$@"; }
 
 expect_status() {  # expected-status description command...
   local want=$1 what=$2; shift 2
@@ -50,10 +54,11 @@ command -v Xvfb >/dev/null || { echo "FAIL: Xvfb is not installed (run scripts/s
 # The server picks a free display itself and says which once it accepts connections.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start: $(tail -5 "$work/xvfb.log")"; exit 1; }
 export DISPLAY=":$(head -1 "$work/display")"
 unset WAYLAND_DISPLAY
+export SDL_VIDEODRIVER=x11
 
 # A window wider than 9:16: the surface is the middle 540 of its 720 pixels, bars either side.
 cat >"$work/replay.txt" <<'SCRIPT'
@@ -91,10 +96,40 @@ grep -q '"event":"host","method":"showExitDialog"' "$work/trace.jsonl" || fail "
 grep -q "dialog not shown" "$work/replay.err" || fail "the replay logs the dialog instead of showing it"
 ! grep -q '"t":9' "$work/trace.jsonl" || fail "quit ends the replay"
 
-# Without a script: live mode until the given time, dialogs off, the XDG data folder made.
+# The window replays exactly: the same seed and script give the headless runner's frame.
+cat >"$work/same.txt" <<'SCRIPT'
+at 2.0 drag 150 300 600 700 0.4
+at 2.8 tap 384 900
+at 3.0 screenshot same.png
+SCRIPT
+( cd "$work/desktop" && expect_status 0 "replay for comparison" salon --assets "$assets" --seed 3 \
+    --script ../same.txt --writable "$work" )
+( cd "$work/headless" && expect_status 0 "headless replay" preloaded "$headless" --assets "$assets" --seed 3 \
+    --script ../same.txt --writable "$work" )
+# The window's framebuffer and the runner's texture round some blends apart by a level; a
+# frame early or late differs by far more where anything moves.
+if read -r different most < <("$probe" diff "$work/desktop/same.png" "$work/headless/same.png"); then
+  [ "$most" -le 2 ] || fail "the window shows another frame than the headless runner ($different pixels differ, by up to $most)"
+else
+  fail "screenshots of the same replay to compare"
+fi
+
+# Without a script: live play until the window is closed (SDL turns SIGTERM into the same
+# quit event), dialogs off, the XDG data folder made.
 mkdir -p "$work/xdg"
-XDG_DATA_HOME=$work/xdg SALON_NO_DIALOGS=1 expect_status 0 "live run" salon --assets "$assets" --until 1
-grep -q "^salon: [1-9][0-9]* frames drawn" "$work/err" || fail "live run draws frames ($(tail -3 "$work/err"))"
+XDG_DATA_HOME=$work/xdg SALON_NO_DIALOGS=1 LD_PRELOAD=$keep_loaded${LD_PRELOAD:+:$LD_PRELOAD} \
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
+  "$salon_bin" --assets "$assets" --trace "$work/live.jsonl" 2>"$work/live.err" &
+live=$!
+for _ in $(seq 300); do grep -q '"name":"MainScreen"' "$work/live.jsonl" 2>/dev/null && break; sleep 0.1; done
+kill -TERM "$live"
+for _ in $(seq 300); do kill -0 "$live" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$live" 2>/dev/null && { fail "the game ignores being closed"; kill -KILL "$live"; }
+wait "$live"
+status=$?
+[ "$status" -eq 0 ] || fail "closing the window quits cleanly: exit $status ($(tail -c 400 "$work/live.err"))"
+grep -q '"name":"MainScreen"' "$work/live.jsonl" || fail "live play reaches the main menu"
+grep -q "^salon: [1-9][0-9]* frames drawn" "$work/live.err" || fail "live play draws frames"
 [ -d "$work/xdg/beauty-salon" ] || fail "the writable folder defaults to \$XDG_DATA_HOME/beauty-salon"
 
 [ "$failures" -eq 0 ] && echo "desktop window: all checks passed"

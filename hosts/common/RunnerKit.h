@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hosts/common/AppHost.h"
+#include "hosts/common/Script.h"
+#include "hosts/common/ScriptPlayer.h"
+
+namespace host {
+
+class Trace;
+
+// What every runner of the game does the same way: check its folders, load its script,
+// write dumps and screenshots, and connect the trace.
+
+bool isDirectory(const std::string& path);
+// The asset folder must exist; false after one line to stderr.
+bool checkAssetFolder(const std::string& program, const std::string& dir);
+// The script's commands (none for an empty path, "-" reads stdin), or nothing after one line
+// to stderr naming the bad line.
+std::optional<std::vector<ScriptCommand>> loadScript(const std::string& program, const std::string& path);
+// `dump FILE` writes the running scene's tree, `screenshot FILE` the frame on the screen.
+ScriptPlayer::Outputs standardOutputs();
+// Log lines go to stderr and the trace; written files and new scenes to the trace.
+void connectTrace(Trace& trace, AppHost& app);
+void disconnectTrace();
+
+}  // namespace host

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// A question or a notice for the player, and the button a safe answer picks.
+struct Dialog {
+    std::string title;
+    std::string text;
+    std::vector<std::string> buttons;
+    int safeButton = 0;  // Escape, Return, a closed dialog and unattended runs answer this
+};
+
+// Shows a dialog and returns the index of the button chosen.
+using DialogPresenter = std::function<int(const Dialog&)>;
+
+}  // namespace desktop

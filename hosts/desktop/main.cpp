@@ -1,0 +1,117 @@
+// The desktop game: the game in an SDL2 window with an OpenGL ES 2 context, sound, mouse and
+// touch as touches, the keyboard's back keys, and the window's state as the app lifecycle.
+// It takes the headless runner's options, so a script replays here as it does there.
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/audio/AudioFactory.h"
+#include "engine/base/FileSystem.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "hosts/common/AppHost.h"
+#include "hosts/common/CommandLine.h"
+#include "hosts/common/RunnerKit.h"
+#include "hosts/common/ScriptPlayer.h"
+#include "hosts/common/Trace.h"
+#include "hosts/desktop/DataDir.h"
+#include "hosts/desktop/DesktopServices.h"
+#include "hosts/desktop/Dialogs.h"
+#include "hosts/desktop/FrameLoop.h"
+#include "hosts/desktop/SdlWindow.h"
+
+namespace {
+
+constexpr const char* kProgram = "salon";
+constexpr int kUsageError = 2;
+
+void setIconFrom(desktop::SdlWindow& window, const std::string& assetRoot) {
+    auto bytes = engine::FileSystem::readFile(assetRoot + "/icon.png");
+    if (!bytes) return;
+    if (auto icon = engine::Image::decodePng(bytes->data(), bytes->size())) window.setIcon(*icon);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto cl = host::parseCommandLine(argc, argv, kProgram);
+    if (!cl) return kUsageError;
+    if (!host::checkAssetFolder(kProgram, cl->host.assetRoot)) return kUsageError;
+    if (cl->host.writableDir.empty()) {
+        std::string error;
+        auto dir = desktop::makeDataDir(&error);
+        if (!dir) {
+            std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+            return kUsageError;
+        }
+        cl->host.writableDir = *dir;
+    }
+    if (!host::isDirectory(cl->host.writableDir)) {
+        std::fprintf(stderr, "%s: writable folder '%s' not found\n", kProgram,
+                     cl->host.writableDir.c_str());
+        return kUsageError;
+    }
+    auto commands = host::loadScript(kProgram, cl->script);
+    if (!commands) return kUsageError;
+    bool replay = !cl->script.empty();
+    host::ScriptPlayer player(std::move(*commands), host::standardOutputs());
+
+    // The window (and its GL context) outlives the game, the trace outlives both.
+    std::unique_ptr<host::AppHost> game;
+    host::Trace trace(cl->trace, [&game] { return game ? game->time() : 0.0; });
+    if (!trace.ok()) {
+        std::fprintf(stderr, "%s: cannot write trace '%s'\n", kProgram, cl->trace.c_str());
+        return kUsageError;
+    }
+    host::GameEntry entry = host::gameEntry();
+    std::string error;
+    auto window = desktop::SdlWindow::open(entry.title, cl->host.width, cl->host.height, &error);
+    if (!window) {
+        std::fprintf(stderr, "%s: %s (salon-headless runs without a window)\n", kProgram,
+                     error.c_str());
+        return 1;
+    }
+    setIconFrom(*window, cl->host.assetRoot);
+    if (!window->vsync()) engine::log("desktop: no vsync here; the clock keeps frames at 60 Hz");
+    desktop::SurfaceLayout layout = window->layout();
+    if (!layout.empty()) {
+        cl->host.width = layout.viewport().width;
+        cl->host.height = layout.viewport().height;
+    }
+
+    game = std::make_unique<host::AppHost>(cl->host, entry);
+    host::AppHost& app = *game;
+    desktop::FrameLoop::Options loopOptions;
+    loopOptions.replay = replay;
+    if (cl->until) {
+        loopOptions.until = *cl->until;
+    } else if (replay) {
+        loopOptions.until = player.lastTime() + 0.5;
+    }
+    desktop::FrameLoop loop(*window, app, player, loopOptions);
+
+    const char* noDialogs = std::getenv("SALON_NO_DIALOGS");
+    bool unattended = replay || (noDialogs && std::string(noDialogs) == "1");
+    desktop::DesktopServices services(
+        entry.title, cl->host.writableDir,
+        unattended ? desktop::loggedDialogs() : desktop::messageBoxDialogs(window->handle()),
+        [&loop] { loop.requestQuit(); }, &trace);
+
+    engine::Director& director = engine::Director::instance();
+    director.setAudio(engine::createAudio(cl->host.assetRoot, &trace));
+    platform::setHostServices(&services);
+    host::connectTrace(trace, app);
+
+    loop.applyLayout();
+    director.setGraphicsAvailable(true);
+    app.start();
+    desktop::FrameLoop::Result result = loop.run();
+    uint64_t frames = loop.framesDrawn();
+
+    game.reset();
+    window.reset();
+    host::disconnectTrace();
+    platform::setHostServices(nullptr);
+    std::fprintf(stderr, "%s: %llu frames drawn\n", kProgram,
+                 static_cast<unsigned long long>(frames));
+    return result == desktop::FrameLoop::Result::Failed ? 1 : 0;
+}
