@@ -50,8 +50,9 @@ int main() {
     for (int i = 0; i < 2000; ++i) {
         Node* n = Node::create();
         n->setPosition(static_cast<float>(i % 768), static_cast<float>(i % 1024));
-        n->runAction(RepeatForever::create(Sequence::create({MoveBy::create(0.5f, {10, 0}), RotateTo::create(0.4f, 30),
-                                                             ScaleTo::create(0.3f, 1.2f), DelayTime::create(0.2f)})));
+        n->runAction(RepeatForever::create(
+            Sequence::create({MoveBy::create(0.5f, {10, 0}), RotateTo::create(0.4f, 30),
+                              ScaleTo::create(0.3f, 1.2f), DelayTime::create(0.2f)})));
         scene->addChild(n);
     }
     for (int i = 0; i < 200; ++i) {
@@ -70,11 +71,13 @@ int main() {
     size_t allocs = allocations - before;
     double us = std::chrono::duration<double, std::micro>(end - start).count() / frames;
 
-    std::printf("frame loop: 2000 nodes x endless 4-step sequence, 200 pending callbacks, %d frames\n", frames);
-    std::printf("  %.1f us per frame (target < 1000), %.3f heap allocations per frame (target 0)\n", us,
-                static_cast<double>(allocs) / frames);
-    std::printf("  pending callbacks: %zu, nodes with actions: %zu\n", d.scheduler().pendingCallbacks(),
-                d.actionManager().targetCount());
+    std::printf(
+        "frame loop: 2000 nodes x endless 4-step sequence, 200 pending callbacks, %d frames\n",
+        frames);
+    std::printf("  %.1f us per frame (target < 1000), %.3f heap allocations per frame (target 0)\n",
+                us, static_cast<double>(allocs) / frames);
+    std::printf("  pending callbacks: %zu, nodes with actions: %zu\n",
+                d.scheduler().pendingCallbacks(), d.actionManager().targetCount());
     d.reset();
     return 0;
 }

@@ -5,11 +5,11 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <memory>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,9 +70,10 @@ void drawParticles(Renderer& r, Scene& scene, int frame) {
         at.tx = 200.0f + 180.0f * static_cast<float>(i);
         at.ty = 300.0f + 10.0f * std::sin(static_cast<float>(frame) * 0.1f);
         scene.particles[i]->update(1.0f / 60, at, Affine());
-        scene.particles[i]->fillQuads(scene.particleQuads, at, Affine(), scene.spark->contentSize());
-        r.drawQuads(scene.spark, scene.particles[i]->config().drawBlendFunc(), scene.particleQuads.data(),
-                    scene.particleQuads.size());
+        scene.particles[i]->fillQuads(scene.particleQuads, at, Affine(),
+                                      scene.spark->contentSize());
+        r.drawQuads(scene.spark, scene.particles[i]->config().drawBlendFunc(),
+                    scene.particleQuads.data(), scene.particleQuads.size());
     }
 }
 
@@ -185,7 +186,8 @@ int main(int argc, char** argv) {
     std::printf(
         "frame: %d sprites over %d textures in runs, 3 particle systems of %zu, %d stamps into a "
         "%dx%d render target, its texture on screen\n",
-        kSprites, kTextures, scene.particles[0]->particleCount(), kStamps, canvas.pixelsWide(), canvas.pixelsHigh());
+        kSprites, kTextures, scene.particles[0]->particleCount(), kStamps, canvas.pixelsWide(),
+        canvas.pixelsHigh());
     // Alternate the two modes so both see the same machine load; keep each mode's best round,
     // the one least disturbed by other work on the machine.
     Figures batched{1e9, 1e9, 0}, perQuad{1e9, 1e9, 0};

@@ -43,12 +43,7 @@ engine::Vec2 DesignPos(float x, float y) { return {POSX() * x, POSY() * y}; }
 
 uint32_t Random32() { return engine::Director::instance().random().next(); }
 
-void ResetGlobals() {
-    isIphone5 = false;
-    iphone5_Pos = 0;
-    MusicOnOff = SoundOnOff = 0;
-    scrollX = scrollY = 0;
-    isScrollViewTouch = false;
+void ResetLookState() {
     Hair = 8;
     EyeBall = 0;
     Blusher = 0;
@@ -67,17 +62,27 @@ void ResetGlobals() {
     Shous = 1;
 }
 
+void ResetGlobals() {
+    isIphone5 = false;
+    iphone5_Pos = 0;
+    MusicOnOff = SoundOnOff = 0;
+    scrollX = scrollY = 0;
+    isScrollViewTouch = false;
+    ResetLookState();
+}
+
 std::string LookJson() {
     struct Entry {
         const char* name;
         int value;
     };
-    const Entry look[] = {{"Hair", Hair},           {"EyeBall", EyeBall},         {"Blusher", Blusher},
-                          {"EyeBro", EyeBro},       {"EyeShadow", EyeShadow},     {"EyeLinar", EyeLinar},
-                          {"EyeLashe", EyeLashe},   {"Earing", Earing},           {"Lipstick", Lipstick},
-                          {"Dress_Top", Dress_Top}, {"Full_Dress", Full_Dress},   {"Dress_Botum", Dress_Botum},
-                          {"Necklass", Necklass},   {"EyeMask", EyeMask},         {"Stocking", Stocking},
-                          {"Shous", Shous}};
+    const Entry look[] = {
+        {"Hair", Hair},           {"EyeBall", EyeBall},       {"Blusher", Blusher},
+        {"EyeBro", EyeBro},       {"EyeShadow", EyeShadow},   {"EyeLinar", EyeLinar},
+        {"EyeLashe", EyeLashe},   {"Earing", Earing},         {"Lipstick", Lipstick},
+        {"Dress_Top", Dress_Top}, {"Full_Dress", Full_Dress}, {"Dress_Botum", Dress_Botum},
+        {"Necklass", Necklass},   {"EyeMask", EyeMask},       {"Stocking", Stocking},
+        {"Shous", Shous}};
     std::string out = "{";
     for (const Entry& e : look) {
         if (out.size() > 1) out += ",";

@@ -48,6 +48,8 @@ engine::Vec2 DesignPos(float x, float y);
 // The game's one random source, as a 32-bit number.
 uint32_t Random32();
 
+// The sixteen look globals back to their start values.
+void ResetLookState();
 // Every global back to its value at process start (tests start many games in one process).
 void ResetGlobals();
 // The look state as a JSON object, for the headless trace.

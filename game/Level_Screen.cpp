@@ -31,7 +31,8 @@ namespace {
 // A board's flight in: a delay, then moves to design positions in turn.
 Action* FlyIn(float delay, std::initializer_list<std::pair<float, Vec2>> legs) {
     std::vector<Action*> steps{DelayTime::create(delay)};
-    for (const auto& [seconds, to] : legs) steps.push_back(MoveTo::create(seconds, DesignPos(to.x, to.y)));
+    for (const auto& [seconds, to] : legs)
+        steps.push_back(MoveTo::create(seconds, DesignPos(to.x, to.y)));
     return Sequence::create(steps);
 }
 
@@ -50,7 +51,8 @@ bool Level_Screen::init() {
     Level_Bg->setPosition(win.width * 0.5f, win.height * 0.5f);
     Spa_Home = Place("Level_spa_home.png", "Spa_Home", 141.99f, 360.28f - iphone5_Pos, centre);
     Makeup_Home = Place("Level_makeup_home.png", "Makeup_Home", 682.52f, 583.32f, centre);
-    Dress_Home = Place("Level_dress_up_homke.png", "Dress_Home", 191.92f, 911.83f + iphone5_Pos, centre);
+    Dress_Home =
+        Place("Level_dress_up_homke.png", "Dress_Home", 191.92f, 911.83f + iphone5_Pos, centre);
 
     Spa_Board = Place("Level_Spa.png", "Spa_Board", 423.5f, 1022.7f, {0.7f, 0.05f});
     Spa_Board->runAction(FlyIn(0.5f, {{0.8f, {742.93f, 846.35f}},
@@ -62,7 +64,8 @@ bool Level_Screen::init() {
                                          {0.6f, {215.8f, 520}},
                                          {0.4f, {407.5f, 329.37f}},
                                          {0.2f, {443.49f, 433.55f}}}));
-    Dress_Board = Place("Level_Dress_up.png", "Dress_Board", 441.98f, 1082.7f + iphone5_Pos, {0.52f, 0.14f});
+    Dress_Board =
+        Place("Level_Dress_up.png", "Dress_Board", 441.98f, 1082.7f + iphone5_Pos, {0.52f, 0.14f});
     Dress_Board->runAction(FlyIn(1.5f, {{0.8f, {727.91f, 866.88f}},
                                         {0.6f, {313.71f, 628.71f}},
                                         {0.2f, {395.08f, 731.58f + iphone5_Pos}}}));
@@ -71,11 +74,11 @@ bool Level_Screen::init() {
     Girl_Sprite = Place("Level_girl.png", "Girl_Sprite", 526.8f, 834.89f + iphone5_Pos, feet);
     Girl_Sprite->setScaleX(-POSX());
     Girl_Sprite->runAction(RepeatForever::create(Sequence::create(
-        {Unflip(0.2f), Flip(0.2f), Unflip(0.2f), Flip(0.2f), DelayTime::create(0.5f), RotateTo::create(0.5f, -20),
-         RotateTo::create(0.5f, 0), DelayTime::create(2)})));
+        {Unflip(0.2f), Flip(0.2f), Unflip(0.2f), Flip(0.2f), DelayTime::create(0.5f),
+         RotateTo::create(0.5f, -20), RotateTo::create(0.5f, 0), DelayTime::create(2)})));
     Boy_Sprite->runAction(RepeatForever::create(Sequence::create(
-        {Flip(0.2f), Unflip(0.2f), Flip(0.2f), Unflip(0.2f), DelayTime::create(0.5f), RotateTo::create(0.5f, 20),
-         RotateTo::create(0.5f, 0), DelayTime::create(2)})));
+        {Flip(0.2f), Unflip(0.2f), Flip(0.2f), Unflip(0.2f), DelayTime::create(0.5f),
+         RotateTo::create(0.5f, 20), RotateTo::create(0.5f, 0), DelayTime::create(2)})));
 
     Sprite** trees[] = {&Tree_1, &Tree_2, &Tree_3, &Tree_4, &Tree_5, &Tree_6};
     for (int i = 1; i <= 6; ++i) {
@@ -109,15 +112,18 @@ bool Level_Screen::init() {
 }
 
 void Level_Screen::Action() {
-    float a = Seconds(Random32() & 3) + 1, b = Seconds(Random32() & 1) + 1, c = Seconds(Random32() & 1) + 0.8f;
-    Spa_Board->runAction(RepeatForever::create(
-        Sequence::create({RotateTo::create(a, -20), RotateTo::create(b, 0), DelayTime::create(c)})));
-    a = Seconds(Random32() & 3) + 1, b = Seconds(Random32() % 3) + 1, c = Seconds(Random32() % 3) + 1;
+    float a = Seconds(Random32() & 3) + 1, b = Seconds(Random32() & 1) + 1,
+          c = Seconds(Random32() & 1) + 0.8f;
+    Spa_Board->runAction(RepeatForever::create(Sequence::create(
+        {RotateTo::create(a, -20), RotateTo::create(b, 0), DelayTime::create(c)})));
+    a = Seconds(Random32() & 3) + 1, b = Seconds(Random32() % 3) + 1,
+    c = Seconds(Random32() % 3) + 1;
     Makeup_Board->runAction(RepeatForever::create(
         Sequence::create({RotateTo::create(a, 15), RotateTo::create(b, 0), DelayTime::create(c)})));
-    a = Seconds(Random32() % 3) + 1, b = Seconds(Random32() & 3) + 1, c = Seconds(Random32() % 3) + 0.5f;
-    Dress_Board->runAction(RepeatForever::create(
-        Sequence::create({RotateTo::create(a, -20), RotateTo::create(b, 0), DelayTime::create(c)})));
+    a = Seconds(Random32() % 3) + 1, b = Seconds(Random32() & 3) + 1,
+    c = Seconds(Random32() % 3) + 0.5f;
+    Dress_Board->runAction(RepeatForever::create(Sequence::create(
+        {RotateTo::create(a, -20), RotateTo::create(b, 0), DelayTime::create(c)})));
 }
 
 void Level_Screen::Choose(int choice) {
@@ -130,7 +136,8 @@ void Level_Screen::Choose(int choice) {
         TapSparkle(*this, at);
     } else {
         PlayEffect("tap.mp3");
-        Home_Btn->runAction(Sequence::create({ScaleTo::create(0.2f, 0.8f), ScaleTo::create(0.2f, MeanScale())}));
+        Home_Btn->runAction(
+            Sequence::create({ScaleTo::create(0.2f, 0.8f), ScaleTo::create(0.2f, MeanScale())}));
     }
     Selected_Play = choice;
     scheduleOnce(&Level_Screen::GoTOPlay, 0.6f);
@@ -151,13 +158,20 @@ void Level_Screen::GoTOPlay() {
             PlayEffect("dressup_s.mp3");
             director.replaceScene(DressUp_View::scene());
             break;
-        case 4: director.replaceScene(MainScreen::scene()); break;
-        default: break;
+        case 4:
+            director.replaceScene(MainScreen::scene());
+            break;
+        default:
+            break;
     }
 }
 
-void Level_Screen::touchesBegan(const TouchSet& touches) { Touch_Point = TouchInLayer(*this, touches); }
-void Level_Screen::touchesMoved(const TouchSet& touches) { Touch_Point = TouchInLayer(*this, touches); }
+void Level_Screen::touchesBegan(const TouchSet& touches) {
+    Touch_Point = TouchInLayer(*this, touches);
+}
+void Level_Screen::touchesMoved(const TouchSet& touches) {
+    Touch_Point = TouchInLayer(*this, touches);
+}
 
 void Level_Screen::touchesEnded(const TouchSet& touches) {
     Touch_Point = TouchInLayer(*this, touches);

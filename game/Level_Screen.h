@@ -39,6 +39,7 @@ public:
     int Selected_Play = 0;
 
 private:
-    engine::Sprite* Place(const char* file, const char* member, float x, float y, engine::Vec2 anchor);
+    engine::Sprite* Place(const char* file, const char* member, float x, float y,
+                          engine::Vec2 anchor);
     void Choose(int choice);
 };

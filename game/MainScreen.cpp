@@ -16,26 +16,10 @@ using namespace engine;
 Scene* MainScreen::scene() { return SceneWith<MainScreen>(); }
 MainScreen* MainScreen::create() { return CreateScreen<MainScreen>(); }
 
-void MainScreen::ResetSpa() {
-    Hair = 8;
-    EyeBall = 0;
-    Blusher = 0;
-    EyeBro = 1;
-    EyeShadow = 0;
-    EyeLinar = 0;
-    EyeLashe = 1;
-    Earing = 0;
-    Lipstick = 8;
-    Dress_Top = 1;
-    Full_Dress = 0;
-    Dress_Botum = 1;
-    Necklass = 0;
-    EyeMask = 0;
-    Stocking = 0;
-    Shous = 1;
-}
+void MainScreen::ResetSpa() { ResetLookState(); }
 
-Sprite* MainScreen::Place(const char* file, const char* member, float x, float y, Vec2 anchor, int z) {
+Sprite* MainScreen::Place(const char* file, const char* member, float x, float y, Vec2 anchor,
+                          int z) {
     Sprite* s = MemberSprite(file, member);
     s->setPosition(DesignPos(x, y));
     s->setScaleX(POSX());
@@ -56,7 +40,8 @@ bool MainScreen::init() {
     Main_Bg = Place("Main_background.png", "Main_Bg", 0, 0, centre, 0);
     Main_Bg->setPosition(win.width * 0.5f, win.height * 0.5f);
 
-    Main_Anim = Place("Main_Animation1.png", "Main_Anim", 413.01f, 169.01f - iphone5_Pos, centre, 5);
+    Main_Anim =
+        Place("Main_Animation1.png", "Main_Anim", 413.01f, 169.01f - iphone5_Pos, centre, 5);
     Main_Anim->setScaleX(POSX() * 2);
     Main_Anim->setScaleY(POSY() * 2);
     std::vector<std::string> frames;
@@ -69,26 +54,29 @@ bool MainScreen::init() {
 
     Main_Char1 = Place("Main_Char1.png", "Main_Char1", 595.22f, 130.11f, feet, 0);
     float d1 = static_cast<float>(Random32() % 6 + 3);
-    Main_Char1->runAction(RepeatForever::create(
-        Sequence::create({Unflip(0.4f), Flip(0.4f), Unflip(0.4f), Flip(0.4f), DelayTime::create(d1)})));
+    Main_Char1->runAction(RepeatForever::create(Sequence::create(
+        {Unflip(0.4f), Flip(0.4f), Unflip(0.4f), Flip(0.4f), DelayTime::create(d1)})));
     Main_Char1->runAction(RepeatForever::create(Sequence::create(
         {Spawn::create({MoveBy::create(0.8f, {30, 0}), RotateTo::create(0.8f, 10)}),
-         Spawn::create({MoveTo::create(0.8f, DesignPos(606.12f, 80.83f)), RotateTo::create(0.8f, 0)}),
+         Spawn::create(
+             {MoveTo::create(0.8f, DesignPos(606.12f, 80.83f)), RotateTo::create(0.8f, 0)}),
          DelayTime::create(d1)})));
 
     Main_Char2 = Place("Main_Char2.png", "Main_Char2", 368.6f, 185, feet, 0);
+    Main_Char2->runAction(RepeatForever::create(Sequence::create(
+        {Unflip(0.4f), Flip(0.4f), Unflip(0.4f), Flip(0.4f), DelayTime::create(2)})));
     Main_Char2->runAction(RepeatForever::create(
-        Sequence::create({Unflip(0.4f), Flip(0.4f), Unflip(0.4f), Flip(0.4f), DelayTime::create(2)})));
-    Main_Char2->runAction(
-        RepeatForever::create(Sequence::create({JumpBy::create(1.6f, {0, 0}, 100, 1), DelayTime::create(2)})));
+        Sequence::create({JumpBy::create(1.6f, {0, 0}, 100, 1), DelayTime::create(2)})));
 
     Main_Char3 = Place("Main_Char3.png", "Main_Char3", 146.42f, 119.73f, feet, 0);
     float d3 = static_cast<float>(Random32() % 5 + 4);
-    Main_Char3->runAction(RepeatForever::create(
-        Sequence::create({Unflip(0.4f), Flip(0.4f), Unflip(0.4f), Flip(0.4f), DelayTime::create(d3)})));
     Main_Char3->runAction(RepeatForever::create(Sequence::create(
-        {Spawn::create({MoveBy::create(0.4f, {-30, 0}), RotateTo::create(0.4f, -10)}), DelayTime::create(0.8f),
-         Spawn::create({MoveTo::create(0.4f, DesignPos(146.42f, 119.73f)), RotateTo::create(0.4f, 0)}),
+        {Unflip(0.4f), Flip(0.4f), Unflip(0.4f), Flip(0.4f), DelayTime::create(d3)})));
+    Main_Char3->runAction(RepeatForever::create(Sequence::create(
+        {Spawn::create({MoveBy::create(0.4f, {-30, 0}), RotateTo::create(0.4f, -10)}),
+         DelayTime::create(0.8f),
+         Spawn::create(
+             {MoveTo::create(0.4f, DesignPos(146.42f, 119.73f)), RotateTo::create(0.4f, 0)}),
          DelayTime::create(d3)})));
 
     Main_Title = Place("Main_title.png", "Main_Title", 375.63f, 747.58f + iphone5_Pos, feet, 0);
@@ -96,20 +84,23 @@ bool MainScreen::init() {
     PlayEffect("title.mp3");
     float titleWait = static_cast<float>(Random32() & 1) + 0.1f;
     float titleRest = static_cast<float>(Random32() % 3 + 1);
-    Main_Title->runAction(RepeatForever::create(Sequence::create(
-        {DelayTime::create(titleWait),
-         Spawn::create({JumpBy::create(1.3f, {0, 0}, 20, 2), ScaleTo::create(1.3f, MeanScale() * 0.8f)}),
-         ScaleTo::create(0.4f, MeanScale()), DelayTime::create(titleRest)})));
+    Main_Title->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(titleWait),
+                          Spawn::create({JumpBy::create(1.3f, {0, 0}, 20, 2),
+                                         ScaleTo::create(1.3f, MeanScale() * 0.8f)}),
+                          ScaleTo::create(0.4f, MeanScale()), DelayTime::create(titleRest)})));
 
     More_Btn = Place("More_Button.png", "More_Btn", 800, 1000, feet, 0);
-    More_Btn->runAction(Sequence::create(
-        {DelayTime::create(0.2f), MoveTo::create(0.3f, DesignPos(700.46f, 896.27f + iphone5_Pos))}));
+    More_Btn->runAction(
+        Sequence::create({DelayTime::create(0.2f),
+                          MoveTo::create(0.3f, DesignPos(700.46f, 896.27f + iphone5_Pos))}));
     float moreWait = static_cast<float>(Random32() & 1) + 0.8f;
     float moreRest = static_cast<float>(Random32() % 3 + 3);
     More_Btn->runAction(RepeatForever::create(Sequence::create(
         {DelayTime::create(moreWait),
          Spawn::create({RotateTo::create(0.8f, -60), ScaleTo::create(0.8f, MeanScale() * 0.8f)}),
-         RotateTo::create(0.3f, 0), ScaleTo::create(0.4f, POSX(), POSY()), DelayTime::create(moreRest)})));
+         RotateTo::create(0.3f, 0), ScaleTo::create(0.4f, POSX(), POSY()),
+         DelayTime::create(moreRest)})));
 
     if (isIphone5) {
         Main_Anim->setPosition(413.01f, -10);
@@ -125,11 +116,12 @@ void MainScreen::GoToMore() { mHelper::MoreApps(); }
 
 void MainScreen::touchesBegan(const TouchSet& touches) {
     Touch_Point = TouchInLayer(*this, touches);
-    if (Main_Title->boundingBox().containsPoint(Touch_Point) && Main_Title->numberOfRunningActions() == 1) {
+    if (Main_Title->boundingBox().containsPoint(Touch_Point) &&
+        Main_Title->numberOfRunningActions() == 1) {
         PlayEffect("title.mp3");
-        Main_Title->runAction(Sequence::create({RotateTo::create(0.3f, -10), RotateTo::create(0.3f, 0),
-                                                RotateTo::create(0.3f, 10), RotateTo::create(0.3f, 0),
-                                                DelayTime::create(0.5f)}));
+        Main_Title->runAction(Sequence::create(
+            {RotateTo::create(0.3f, -10), RotateTo::create(0.3f, 0), RotateTo::create(0.3f, 10),
+             RotateTo::create(0.3f, 0), DelayTime::create(0.5f)}));
         return;
     }
     if (Main_Char1->boundingBox().containsPoint(Touch_Point) ||
@@ -148,14 +140,18 @@ void MainScreen::touchesBegan(const TouchSet& touches) {
     }
     if (More_Btn->boundingBox().containsPoint(Touch_Point)) {
         PlayEffect("tap.mp3");
-        More_Btn->runAction(Sequence::create(
-            {ScaleTo::create(0.2f, POSX() * 1.1f, POSY() * 1.2f), ScaleTo::create(0.2f, POSX(), POSY())}));
+        More_Btn->runAction(Sequence::create({ScaleTo::create(0.2f, POSX() * 1.1f, POSY() * 1.2f),
+                                              ScaleTo::create(0.2f, POSX(), POSY())}));
         scheduleOnce(&MainScreen::GoToMore, 0.4f);
     }
 }
 
-void MainScreen::touchesMoved(const TouchSet& touches) { Touch_Point = TouchInLayer(*this, touches); }
-void MainScreen::touchesEnded(const TouchSet& touches) { Touch_Point = TouchInLayer(*this, touches); }
+void MainScreen::touchesMoved(const TouchSet& touches) {
+    Touch_Point = TouchInLayer(*this, touches);
+}
+void MainScreen::touchesEnded(const TouchSet& touches) {
+    Touch_Point = TouchInLayer(*this, touches);
+}
 
 void MainScreen::keyBackClicked() {
     Director::instance().audio().stopAllEffects();

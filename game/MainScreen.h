@@ -32,5 +32,6 @@ public:
     engine::Sprite* Main_Anim = nullptr;
 
 private:
-    engine::Sprite* Place(const char* file, const char* member, float x, float y, engine::Vec2 anchor, int z);
+    engine::Sprite* Place(const char* file, const char* member, float x, float y,
+                          engine::Vec2 anchor, int z);
 };

@@ -49,18 +49,22 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 // Native methods of the host activity's renderer (com.studio.salon.SalonRenderer).
-JNIEXPORT void JNICALL Java_com_studio_salon_SalonRenderer_nativeInit(JNIEnv*, jclass, jint w, jint h) {
+JNIEXPORT void JNICALL Java_com_studio_salon_SalonRenderer_nativeInit(JNIEnv*, jclass, jint w,
+                                                                      jint h) {
     NativeInit(w, h);
 }
 
-JNIEXPORT void JNICALL Java_com_studio_salon_SalonRenderer_nativeRender(JNIEnv*, jclass, jfloat dt) {
+JNIEXPORT void JNICALL Java_com_studio_salon_SalonRenderer_nativeRender(JNIEnv*, jclass,
+                                                                        jfloat dt) {
     Director::instance().mainLoop(dt);
 }
 
-JNIEXPORT void JNICALL Java_com_studio_salon_SalonRenderer_nativeTouch(JNIEnv*, jclass, jint phase, jint id,
-                                                                        jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_com_studio_salon_SalonRenderer_nativeTouch(JNIEnv*, jclass, jint phase,
+                                                                       jint id, jfloat x,
+                                                                       jfloat y) {
     if (phase < 0 || phase > 3) return;
-    Director::instance().touchDispatcher().dispatch(static_cast<engine::TouchPhase>(phase), {{id, {x, y}}});
+    Director::instance().touchDispatcher().dispatch(static_cast<engine::TouchPhase>(phase),
+                                                    {{id, {x, y}}});
 }
 
 JNIEXPORT void JNICALL Java_com_studio_salon_SalonRenderer_nativeBack(JNIEnv*, jclass) {

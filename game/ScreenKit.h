@@ -20,6 +20,7 @@ engine::ScaleTo* Flip(float duration);
 engine::ScaleTo* Unflip(float duration);
 
 // The sparkle burst of a tap, at a point of the layer, at the mean scale.
-void TapSparkle(engine::Node& layer, engine::Vec2 point, const std::string& plist = "level_tap.plist");
+void TapSparkle(engine::Node& layer, engine::Vec2 point,
+                const std::string& plist = "level_tap.plist");
 
 unsigned PlayEffect(const std::string& file, bool loop = false);

@@ -63,7 +63,8 @@ bool SettingPannel::init() {
     Btn_Sound = MakeItem("Sound.png", "Btn_Sound", kSound, gear);
     Btn_Music = MakeItem("Music_on.png", "Btn_Music", kMusic, gear);
     Btn_Share = MakeItem("Share.png", "Btn_Share", kShare, gear);
-    for (MenuItemImage* item : {Btn_Level, Btn_Sound, Btn_Music, Btn_Share}) item->setVisible(false);
+    for (MenuItemImage* item : {Btn_Level, Btn_Sound, Btn_Music, Btn_Share})
+        item->setVisible(false);
 
     Setting_Menu = Menu::create({Btn_Level, Btn_Sound, Btn_Music, Btn_Share, Btn_Setting});
     Setting_Menu->setName("Setting_Menu");
@@ -89,7 +90,8 @@ void SettingPannel::ApplyMusic() {
 }
 
 void SettingPannel::SetItemsEnabled(bool enabled) {
-    for (MenuItemImage* item : {Btn_Level, Btn_Sound, Btn_Share, Btn_Music}) item->setEnabled(enabled);
+    for (MenuItemImage* item : {Btn_Level, Btn_Sound, Btn_Share, Btn_Music})
+        item->setEnabled(enabled);
 }
 
 void SettingPannel::Pulse(MenuItemImage* item) {
@@ -101,9 +103,13 @@ void SettingPannel::FanOut() {
     struct {
         MenuItemImage* item;
         Fan fan;
-    } items[] = {{Btn_Share, kShareFan}, {Btn_Music, kMusicFan}, {Btn_Sound, kSoundFan}, {Btn_Level, kLevelFan}};
+    } items[] = {{Btn_Share, kShareFan},
+                 {Btn_Music, kMusicFan},
+                 {Btn_Sound, kSoundFan},
+                 {Btn_Level, kLevelFan}};
     for (auto& [item, fan] : items)
-        item->runAction(Sequence::create({DelayTime::create(fan.delay), Show::create(), Hops(fan.k)}));
+        item->runAction(
+            Sequence::create({DelayTime::create(fan.delay), Show::create(), Hops(fan.k)}));
     SetItemsEnabled(true);
     Panel_Open = 1;
 }
@@ -115,10 +121,12 @@ void SettingPannel::FoldIn() {
         Fan fan;
     } items[] = {{Btn_Share, kShareFan}, {Btn_Music, kMusicFan}, {Btn_Sound, kSoundFan}};
     for (auto& [item, fan] : items)
-        item->runAction(Sequence::create({DelayTime::create(fan.delay), Hops(-fan.k), Hide::create()}));
+        item->runAction(
+            Sequence::create({DelayTime::create(fan.delay), Hops(-fan.k), Hide::create()}));
     Btn_Level->stopAllActions();
     Btn_Level->setScale(MeanScale() * 0.8f);
-    Btn_Level->runAction(Sequence::create({DelayTime::create(kLevelFan.delay), Hops(-kLevelFan.k), Hide::create()}));
+    Btn_Level->runAction(
+        Sequence::create({DelayTime::create(kLevelFan.delay), Hops(-kLevelFan.k), Hide::create()}));
     Panel_Open = 0;
 }
 
@@ -129,8 +137,8 @@ void SettingPannel::menuItemFunction(Node* sender) {
     AudioEngine& audio = Director::instance().audio();
     switch (sender->tag()) {
         case kGear:
-            Btn_Setting->runAction(Sequence::create(
-                {ScaleTo::create(0.2f, PanelScale() * 0.6f), ScaleTo::create(0.2f, PanelScale() * 0.8f)}));
+            Btn_Setting->runAction(Sequence::create({ScaleTo::create(0.2f, PanelScale() * 0.6f),
+                                                     ScaleTo::create(0.2f, PanelScale() * 0.8f)}));
             if (Panel_Open == 0) {
                 FanOut();
             } else {
@@ -159,7 +167,8 @@ void SettingPannel::menuItemFunction(Node* sender) {
             MusicOnOff = MusicOnOff == 0 ? 1 : 0;
             ApplyMusic();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -183,6 +192,12 @@ void SettingPannel::Capture() {
     mHelper::shareImage();
 }
 
-void SettingPannel::touchesBegan(const TouchSet& touches) { Touch_Point = TouchInLayer(*this, touches); }
-void SettingPannel::touchesMoved(const TouchSet& touches) { Touch_Point = TouchInLayer(*this, touches); }
-void SettingPannel::touchesEnded(const TouchSet& touches) { Touch_Point = TouchInLayer(*this, touches); }
+void SettingPannel::touchesBegan(const TouchSet& touches) {
+    Touch_Point = TouchInLayer(*this, touches);
+}
+void SettingPannel::touchesMoved(const TouchSet& touches) {
+    Touch_Point = TouchInLayer(*this, touches);
+}
+void SettingPannel::touchesEnded(const TouchSet& touches) {
+    Touch_Point = TouchInLayer(*this, touches);
+}

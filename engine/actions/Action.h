@@ -30,6 +30,13 @@ protected:
     int tag_ = -1;
 };
 
+// Hands a new action to the autorelease pool, as every create() does.
+template <class T>
+T* autoreleased(T* action) {
+    action->autorelease();
+    return action;
+}
+
 // An action that interpolates over its duration: subclasses implement `update(t)`, t in 0..1.
 class IntervalAction : public Action {
 public:

@@ -10,14 +10,13 @@ namespace engine {
 Animate* Animate::create(const std::vector<std::string>& files, float delay) {
     std::vector<Texture2D*> frames;
     frames.reserve(files.size());
-    for (const std::string& f : files) frames.push_back(Director::instance().textureCache().addImage(f));
+    for (const std::string& f : files)
+        frames.push_back(Director::instance().textureCache().addImage(f));
     return createWithTextures(frames, delay);
 }
 
 Animate* Animate::createWithTextures(const std::vector<Texture2D*>& frames, float delay) {
-    auto* a = new Animate(frames, delay);
-    a->autorelease();
-    return a;
+    return autoreleased(new Animate(frames, delay));
 }
 
 Animate::Animate(const std::vector<Texture2D*>& frames, float delay)
@@ -44,7 +43,8 @@ void Animate::update(float t) {
     if (index == shown_ && t < 1.0f) return;
     shown_ = index;
     // Only sprites can show frames; a missing frame leaves the last good one on screen.
-    if (auto* sprite = dynamic_cast<Sprite*>(target_); sprite && frames_[static_cast<size_t>(index)])
+    if (auto* sprite = dynamic_cast<Sprite*>(target_);
+        sprite && frames_[static_cast<size_t>(index)])
         sprite->setTexture(frames_[static_cast<size_t>(index)]);
 }
 

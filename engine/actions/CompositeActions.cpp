@@ -9,9 +9,7 @@ Sequence* Sequence::create(std::initializer_list<Action*> steps) {
 }
 
 Sequence* Sequence::create(const std::vector<Action*>& steps) {
-    auto* a = new Sequence(steps);
-    a->autorelease();
-    return a;
+    return autoreleased(new Sequence(steps));
 }
 
 Sequence::Sequence(const std::vector<Action*>& steps) : Action(0), steps_(steps) {
@@ -52,9 +50,7 @@ double Sequence::advance(double dt) {
 }
 
 Spawn* Spawn::create(std::initializer_list<Action*> parts) {
-    auto* a = new Spawn(parts);
-    a->autorelease();
-    return a;
+    return autoreleased(new Spawn(parts));
 }
 
 Spawn::Spawn(std::initializer_list<Action*> parts) : Action(0), parts_(parts) {
@@ -102,9 +98,7 @@ double Spawn::advance(double dt) {
 }
 
 Repeat* Repeat::create(Action* inner, unsigned times) {
-    auto* a = new Repeat(inner, times);
-    a->autorelease();
-    return a;
+    return autoreleased(new Repeat(inner, times));
 }
 
 Repeat::Repeat(Action* inner, unsigned times) : Action(0), inner_(inner), times_(times) {
@@ -150,9 +144,7 @@ double Repeat::advance(double dt) {
 }
 
 RepeatForever* RepeatForever::create(Action* inner) {
-    auto* a = new RepeatForever(inner);
-    a->autorelease();
-    return a;
+    return autoreleased(new RepeatForever(inner));
 }
 
 }  // namespace engine

@@ -2,36 +2,18 @@
 
 namespace engine {
 
-Show* Show::create() {
-    auto* a = new Show();
-    a->autorelease();
-    return a;
-}
+Show* Show::create() { return autoreleased(new Show()); }
 
-Hide* Hide::create() {
-    auto* a = new Hide();
-    a->autorelease();
-    return a;
-}
+Hide* Hide::create() { return autoreleased(new Hide()); }
 
-Place* Place::create(Vec2 p) {
-    auto* a = new Place(p);
-    a->autorelease();
-    return a;
-}
+Place* Place::create(Vec2 p) { return autoreleased(new Place(p)); }
 
-RemoveSelf* RemoveSelf::create() {
-    auto* a = new RemoveSelf();
-    a->autorelease();
-    return a;
-}
+RemoveSelf* RemoveSelf::create() { return autoreleased(new RemoveSelf()); }
 
 void RemoveSelf::execute() { target_->removeFromParent(true); }
 
 CallFunc* CallFunc::create(std::function<void()> fn) {
-    auto* a = new CallFunc(std::move(fn));
-    a->autorelease();
-    return a;
+    return autoreleased(new CallFunc(std::move(fn)));
 }
 
 void CallFunc::execute() {

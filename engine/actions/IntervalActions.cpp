@@ -6,12 +6,7 @@
 
 namespace engine {
 
-
-MoveTo* MoveTo::create(float d, Vec2 to) {
-    auto* a = new MoveTo(d, to);
-    a->autorelease();
-    return a;
-}
+MoveTo* MoveTo::create(float d, Vec2 to) { return autoreleased(new MoveTo(d, to)); }
 void MoveTo::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     start_ = target->position();
@@ -19,20 +14,14 @@ void MoveTo::startWithTarget(Node* target) {
 }
 void MoveTo::update(float t) { target_->setPosition(start_ + delta_ * t); }
 
-MoveBy* MoveBy::create(float d, Vec2 delta) {
-    auto* a = new MoveBy(d, delta);
-    a->autorelease();
-    return a;
-}
+MoveBy* MoveBy::create(float d, Vec2 delta) { return autoreleased(new MoveBy(d, delta)); }
 void MoveBy::startWithTarget(Node* target) {
     to_ = target->position() + by_;
     MoveTo::startWithTarget(target);
 }
 
 JumpBy* JumpBy::create(float d, Vec2 delta, float height, int jumps) {
-    auto* a = new JumpBy(d, delta, height, jumps);
-    a->autorelease();
-    return a;
+    return autoreleased(new JumpBy(d, delta, height, jumps));
 }
 void JumpBy::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
@@ -47,9 +36,7 @@ void JumpBy::update(float t) {
 }
 
 JumpTo* JumpTo::create(float d, Vec2 to, float height, int jumps) {
-    auto* a = new JumpTo(d, to, height, jumps);
-    a->autorelease();
-    return a;
+    return autoreleased(new JumpTo(d, to, height, jumps));
 }
 void JumpTo::startWithTarget(Node* target) {
     delta_ = to_ - target->position();
@@ -58,9 +45,7 @@ void JumpTo::startWithTarget(Node* target) {
 
 ScaleTo* ScaleTo::create(float d, float s) { return create(d, s, s); }
 ScaleTo* ScaleTo::create(float d, float sx, float sy) {
-    auto* a = new ScaleTo(d, sx, sy);
-    a->autorelease();
-    return a;
+    return autoreleased(new ScaleTo(d, sx, sy));
 }
 void ScaleTo::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
@@ -73,9 +58,7 @@ void ScaleTo::update(float t) {
 }
 
 ScaleBy* ScaleBy::create(float d, float sx, float sy) {
-    auto* a = new ScaleBy(d, sx, sy);
-    a->autorelease();
-    return a;
+    return autoreleased(new ScaleBy(d, sx, sy));
 }
 void ScaleBy::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
@@ -87,11 +70,7 @@ void ScaleBy::update(float t) {
     target_->setScaleY(startY_ * (1 + (byY_ - 1) * t));
 }
 
-RotateTo* RotateTo::create(float d, float deg) {
-    auto* a = new RotateTo(d, deg);
-    a->autorelease();
-    return a;
-}
+RotateTo* RotateTo::create(float d, float deg) { return autoreleased(new RotateTo(d, deg)); }
 void RotateTo::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     start_ = std::fmod(target->rotation(), 360.0f);
@@ -101,22 +80,14 @@ void RotateTo::startWithTarget(Node* target) {
 }
 void RotateTo::update(float t) { target_->setRotation(start_ + diff_ * t); }
 
-RotateBy* RotateBy::create(float d, float deg) {
-    auto* a = new RotateBy(d, deg);
-    a->autorelease();
-    return a;
-}
+RotateBy* RotateBy::create(float d, float deg) { return autoreleased(new RotateBy(d, deg)); }
 void RotateBy::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     start_ = target->rotation();
 }
 void RotateBy::update(float t) { target_->setRotation(start_ + by_ * t); }
 
-FadeTo* FadeTo::create(float d, uint8_t o) {
-    auto* a = new FadeTo(d, o);
-    a->autorelease();
-    return a;
-}
+FadeTo* FadeTo::create(float d, uint8_t o) { return autoreleased(new FadeTo(d, o)); }
 void FadeTo::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     from_ = target->opacity();
@@ -126,11 +97,7 @@ void FadeTo::update(float t) {
     target_->setOpacity(static_cast<uint8_t>(std::lround(v)));
 }
 
-TintTo* TintTo::create(float d, Color3B c) {
-    auto* a = new TintTo(d, c);
-    a->autorelease();
-    return a;
-}
+TintTo* TintTo::create(float d, Color3B c) { return autoreleased(new TintTo(d, c)); }
 void TintTo::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     from_ = target->color();
@@ -142,10 +109,6 @@ void TintTo::update(float t) {
     target_->setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
 }
 
-DelayTime* DelayTime::create(float d) {
-    auto* a = new DelayTime(d);
-    a->autorelease();
-    return a;
-}
+DelayTime* DelayTime::create(float d) { return autoreleased(new DelayTime(d)); }
 
 }  // namespace engine

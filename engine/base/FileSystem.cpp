@@ -1,7 +1,7 @@
 #include "engine/base/FileSystem.h"
 
-#include <cstdio>
 #include <sys/stat.h>
+#include <cstdio>
 
 namespace engine {
 
@@ -52,7 +52,8 @@ std::optional<std::vector<uint8_t>> FileSystem::readFile(const std::string& path
     std::vector<uint8_t> data;
     uint8_t buffer[65536];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.insert(data.end(), buffer, buffer + n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        data.insert(data.end(), buffer, buffer + n);
     bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) return std::nullopt;

@@ -30,7 +30,9 @@ public:
     static std::optional<std::vector<uint8_t>> readFile(const std::string& path);
 
     // Told the name of every file the game writes (the headless trace lists them).
-    void setWriteObserver(std::function<void(const std::string&)> observer) { writeObserver_ = std::move(observer); }
+    void setWriteObserver(std::function<void(const std::string&)> observer) {
+        writeObserver_ = std::move(observer);
+    }
     void notifyWritten(const std::string& name) const {
         if (writeObserver_) writeObserver_(name);
     }

@@ -127,7 +127,8 @@ void Director::mainLoop(float dt) {
     }
 }
 
-void Director::setScreen(unsigned framebuffer, int width, int height, int vx, int vy, int vw, int vh) {
+void Director::setScreen(unsigned framebuffer, int width, int height, int vx, int vy, int vw,
+                         int vh) {
     screen_ = {framebuffer, width, height, vx, vy, vw, vh};
     applyScreen();
 }

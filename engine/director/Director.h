@@ -75,14 +75,17 @@ public:
     bool graphicsAvailable() const { return graphicsAvailable_; }
     // Where frames go: framebuffer 0 is the default one; the viewport is in its pixels
     // (a zero-sized viewport fills the whole framebuffer).
-    void setScreen(unsigned framebuffer, int width, int height, int vx = 0, int vy = 0, int vw = 0, int vh = 0);
+    void setScreen(unsigned framebuffer, int width, int height, int vx = 0, int vy = 0, int vw = 0,
+                   int vh = 0);
     void startGraphics();
     // After the host made a new GL context: everything on the GPU is made again.
     void restoreGraphics();
     // Before the context may be lost: render textures keep their pixels in memory.
     void graphicsEnteringBackground();
     // Told every time a new scene becomes the running one.
-    void setSceneObserver(std::function<void(Scene*)> observer) { sceneObserver_ = std::move(observer); }
+    void setSceneObserver(std::function<void(Scene*)> observer) {
+        sceneObserver_ = std::move(observer);
+    }
 
     // Ends the running scene, frees every node and resets the services, as at process start.
     void reset();

@@ -25,8 +25,9 @@ void TouchDispatcher::removeSetHandler(TouchSetHandler* handler) {
 void TouchDispatcher::addClaimer(TouchClaimer* claimer, int priority) {
     for (const ClaimerEntry& e : claimers_)
         if (e.claimer == claimer) return;
-    auto pos = std::find_if(claimers_.begin(), claimers_.end(),
-                            [priority](const ClaimerEntry& e) { return e.claimer && e.priority > priority; });
+    auto pos = std::find_if(claimers_.begin(), claimers_.end(), [priority](const ClaimerEntry& e) {
+        return e.claimer && e.priority > priority;
+    });
     if (dispatching_) {
         claimers_.push_back({claimer, priority});
         dirty_ = true;
@@ -52,8 +53,9 @@ void TouchDispatcher::compact() {
     claimers_.erase(std::remove_if(claimers_.begin(), claimers_.end(),
                                    [](const ClaimerEntry& e) { return !e.claimer; }),
                     claimers_.end());
-    std::stable_sort(claimers_.begin(), claimers_.end(),
-                     [](const ClaimerEntry& a, const ClaimerEntry& b) { return a.priority < b.priority; });
+    std::stable_sort(
+        claimers_.begin(), claimers_.end(),
+        [](const ClaimerEntry& a, const ClaimerEntry& b) { return a.priority < b.priority; });
     dirty_ = false;
 }
 
@@ -71,10 +73,18 @@ void TouchDispatcher::deliverToSets(TouchPhase phase, const TouchSet& set) {
         Node* node = h->handlerNode();
         node->retain();
         switch (phase) {
-            case TouchPhase::Began: h->touchesBegan(set); break;
-            case TouchPhase::Moved: h->touchesMoved(set); break;
-            case TouchPhase::Ended: h->touchesEnded(set); break;
-            case TouchPhase::Cancelled: h->touchesCancelled(set); break;
+            case TouchPhase::Began:
+                h->touchesBegan(set);
+                break;
+            case TouchPhase::Moved:
+                h->touchesMoved(set);
+                break;
+            case TouchPhase::Ended:
+                h->touchesEnded(set);
+                break;
+            case TouchPhase::Cancelled:
+                h->touchesCancelled(set);
+                break;
         }
         node->release();
     }

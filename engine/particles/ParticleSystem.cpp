@@ -8,7 +8,8 @@
 namespace engine {
 
 ParticleSystem* ParticleSystem::create(const std::string& plist) {
-    auto* system = new ParticleSystem(plist, ParticleConfig::load(Director::instance().files(), plist));
+    auto* system =
+        new ParticleSystem(plist, ParticleConfig::load(Director::instance().files(), plist));
     system->autorelease();
     return system;
 }
@@ -21,11 +22,13 @@ ParticleSystem::ParticleSystem(std::string file, ParticleConfig config) : file_(
             texture_ = cache.find(config.textureKey());
             if (!texture_) {
                 std::string error;
-                auto image = Image::decodePng(config.textureImage.data(), config.textureImage.size(), &error);
+                auto image = Image::decodePng(config.textureImage.data(),
+                                              config.textureImage.size(), &error);
                 if (image) {
                     texture_ = cache.addImage(config.textureKey(), *image);
                 } else {
-                    log("particles: %s: embedded texture unreadable (%s)", file_.c_str(), error.c_str());
+                    log("particles: %s: embedded texture unreadable (%s)", file_.c_str(),
+                        error.c_str());
                 }
             }
         } else if (!config.textureFileName.empty()) {
@@ -51,7 +54,8 @@ void ParticleSystem::visit(Renderer& renderer, const Affine& parentToWorld) {
     if (!isVisible() || !texture_) return;
     emitter_->fillQuads(quads_, nodeToParentTransform(), parentToWorld, texture_->contentSize());
     if (!quads_.empty())
-        renderer.drawQuads(texture_, emitter_->config().drawBlendFunc(), quads_.data(), quads_.size());
+        renderer.drawQuads(texture_, emitter_->config().drawBlendFunc(), quads_.data(),
+                           quads_.size());
     Node::visit(renderer, parentToWorld);
 }
 

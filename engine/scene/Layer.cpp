@@ -47,7 +47,9 @@ void Layer::setKeypadEnabled(bool enabled) {
     }
 }
 
-void Layer::registerWithTouchDispatcher() { Director::instance().touchDispatcher().addSetHandler(this); }
+void Layer::registerWithTouchDispatcher() {
+    Director::instance().touchDispatcher().addSetHandler(this);
+}
 void Layer::unregisterFromTouchDispatcher() {
     Director::instance().touchDispatcher().removeSetHandler(this);
 }

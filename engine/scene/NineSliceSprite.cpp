@@ -21,10 +21,10 @@ void NineSliceSprite::draw(Renderer& renderer, const Affine& world) {
     if (!tex || opacity_ == 0) return;
     Size ts = tex->contentSize();
     // Source columns and rows (image units, y down), clamped to the picture.
-    float sx[4] = {0, std::clamp(insets_.minX(), 0.0f, ts.width), std::clamp(insets_.maxX(), 0.0f, ts.width),
-                   ts.width};
-    float sy[4] = {0, std::clamp(insets_.minY(), 0.0f, ts.height), std::clamp(insets_.maxY(), 0.0f, ts.height),
-                   ts.height};
+    float sx[4] = {0, std::clamp(insets_.minX(), 0.0f, ts.width),
+                   std::clamp(insets_.maxX(), 0.0f, ts.width), ts.width};
+    float sy[4] = {0, std::clamp(insets_.minY(), 0.0f, ts.height),
+                   std::clamp(insets_.maxY(), 0.0f, ts.height), ts.height};
     // Destination: borders keep their size (shrunk evenly when the node is smaller).
     float w = contentSize_.width, h = contentSize_.height;
     float left = sx[1], right = ts.width - sx[2], top = sy[1], bottom = ts.height - sy[2];
@@ -54,8 +54,10 @@ void NineSliceSprite::draw(Renderer& renderer, const Affine& world) {
                 vTop = 1 - vTop;
                 vBottom = 1 - vBottom;
             }
-            Vec2 bl = world.apply(Vec2(dx[col], dy[row + 1])), br = world.apply(Vec2(dx[col + 1], dy[row + 1]));
-            Vec2 tl = world.apply(Vec2(dx[col], dy[row])), tr = world.apply(Vec2(dx[col + 1], dy[row]));
+            Vec2 bl = world.apply(Vec2(dx[col], dy[row + 1])),
+                 br = world.apply(Vec2(dx[col + 1], dy[row + 1]));
+            Vec2 tl = world.apply(Vec2(dx[col], dy[row])),
+                 tr = world.apply(Vec2(dx[col + 1], dy[row]));
             Quad& q = quads[n++];
             q.bl = {bl.x, bl.y, u0, vBottom, c};
             q.br = {br.x, br.y, u1, vBottom, c};

@@ -156,7 +156,9 @@ Action* Node::runAction(Action* action) {
 
 void Node::stopAllActions() { Director::instance().actionManager().removeAllActions(this); }
 void Node::stopAction(Action* action) { Director::instance().actionManager().removeAction(action); }
-void Node::stopActionByTag(int tag) { Director::instance().actionManager().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    Director::instance().actionManager().removeActionByTag(tag, this);
+}
 Action* Node::actionByTag(int tag) const {
     for (Action* a : actions_)
         if (a && a->tag() == tag && !a->isDone()) return a;
@@ -171,7 +173,9 @@ void Node::unscheduleUpdate() { Director::instance().scheduler().unscheduleUpdat
 void Node::scheduleOnceImpl(Callback method, float delay) {
     Director::instance().scheduler().scheduleOnce(this, method, delay, !running_);
 }
-void Node::unscheduleImpl(Callback method) { Director::instance().scheduler().unschedule(this, method); }
+void Node::unscheduleImpl(Callback method) {
+    Director::instance().scheduler().unschedule(this, method);
+}
 void Node::unscheduleAllCallbacks() {
     Scheduler& s = Director::instance().scheduler();
     s.unscheduleAllOnce(this);
@@ -218,7 +222,8 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
     sortChildren();
     Affine world = parentToWorld * nodeToParentTransform();
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(renderer, world);
+    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
+        children_[i]->visit(renderer, world);
     draw(renderer, world);
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, world);
 }

@@ -37,20 +37,41 @@ public:
 
     // Properties.
     const Vec2& position() const { return position_; }
-    virtual void setPosition(Vec2 p) { position_ = p; dirty_ = true; }
+    virtual void setPosition(Vec2 p) {
+        position_ = p;
+        dirty_ = true;
+    }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& anchorPoint() const { return anchor_; }
-    void setAnchorPoint(Vec2 a) { anchor_ = a; dirty_ = true; }
+    void setAnchorPoint(Vec2 a) {
+        anchor_ = a;
+        dirty_ = true;
+    }
     const Size& contentSize() const { return contentSize_; }
-    virtual void setContentSize(const Size& s) { contentSize_ = s; dirty_ = true; }
+    virtual void setContentSize(const Size& s) {
+        contentSize_ = s;
+        dirty_ = true;
+    }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     float scale() const { return scaleX_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; dirty_ = true; }
-    void setScaleX(float s) { scaleX_ = s; dirty_ = true; }
-    void setScaleY(float s) { scaleY_ = s; dirty_ = true; }
+    void setScale(float s) {
+        scaleX_ = scaleY_ = s;
+        dirty_ = true;
+    }
+    void setScaleX(float s) {
+        scaleX_ = s;
+        dirty_ = true;
+    }
+    void setScaleY(float s) {
+        scaleY_ = s;
+        dirty_ = true;
+    }
     float rotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; dirty_ = true; }
+    void setRotation(float degrees) {
+        rotation_ = degrees;
+        dirty_ = true;
+    }
     int zOrder() const { return zOrder_; }
     void setZOrder(int z);
     int tag() const { return tag_; }
@@ -65,7 +86,10 @@ public:
     virtual void setColor(const Color3B& c) { color_ = c; }
     // Layers and scenes are placed by their lower-left corner but turn about their anchor.
     bool ignoresAnchorPointForPosition() const { return ignoreAnchorForPosition_; }
-    void setIgnoreAnchorPointForPosition(bool v) { ignoreAnchorForPosition_ = v; dirty_ = true; }
+    void setIgnoreAnchorPointForPosition(bool v) {
+        ignoreAnchorForPosition_ = v;
+        dirty_ = true;
+    }
 
     // Transforms and conversions (world = window design coordinates).
     const Affine& nodeToParentTransform() const;

@@ -17,8 +17,12 @@ Menu* Menu::create(std::initializer_list<MenuItemImage*> items) {
     return menu;
 }
 
-void Menu::registerWithTouchDispatcher() { Director::instance().touchDispatcher().addClaimer(this, kPriority); }
-void Menu::unregisterFromTouchDispatcher() { Director::instance().touchDispatcher().removeClaimer(this); }
+void Menu::registerWithTouchDispatcher() {
+    Director::instance().touchDispatcher().addClaimer(this, kPriority);
+}
+void Menu::unregisterFromTouchDispatcher() {
+    Director::instance().touchDispatcher().removeClaimer(this);
+}
 
 void Menu::onEnter() { Layer::onEnter(); }
 
@@ -43,7 +47,8 @@ MenuItemImage* Menu::itemAt(const Touch& touch) const {
     // The topmost item wins where items overlap.
     for (auto it = children().rbegin(); it != children().rend(); ++it) {
         auto* item = dynamic_cast<MenuItemImage*>(*it);
-        if (item && item->isVisible() && item->isEnabled() && item->boundingBox().containsPoint(p)) return item;
+        if (item && item->isVisible() && item->isEnabled() && item->boundingBox().containsPoint(p))
+            return item;
     }
     return nullptr;
 }

@@ -14,7 +14,8 @@ void replace(Texture2D*& slot, Texture2D* texture) {
 }
 }  // namespace
 
-MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected, Handler handler) {
+MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
+                                     Handler handler) {
     auto* item = new MenuItemImage(std::move(handler));
     item->autorelease();
     item->setNormalImage(normal);
@@ -29,7 +30,8 @@ MenuItemImage::~MenuItemImage() {
 
 void MenuItemImage::show(Texture2D* texture) {
     setTexture(texture);
-    if (texture) setTextureRect(Rect(0, 0, texture->contentSize().width, texture->contentSize().height));
+    if (texture)
+        setTextureRect(Rect(0, 0, texture->contentSize().width, texture->contentSize().height));
 }
 
 void MenuItemImage::setNormalImage(const std::string& file) {

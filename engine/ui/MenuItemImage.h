@@ -15,11 +15,13 @@ class MenuItemImage : public Sprite {
 public:
     using Handler = std::function<void(MenuItemImage* sender)>;
 
-    static MenuItemImage* create(const std::string& normal, const std::string& selected, Handler handler);
+    static MenuItemImage* create(const std::string& normal, const std::string& selected,
+                                 Handler handler);
     template <class T>
-    static MenuItemImage* create(const std::string& normal, const std::string& selected, T* receiver,
-                                 void (T::*method)(Node*)) {
-        return create(normal, selected, [receiver, method](MenuItemImage* sender) { (receiver->*method)(sender); });
+    static MenuItemImage* create(const std::string& normal, const std::string& selected,
+                                 T* receiver, void (T::*method)(Node*)) {
+        return create(normal, selected,
+                      [receiver, method](MenuItemImage* sender) { (receiver->*method)(sender); });
     }
 
     void setNormalImage(const std::string& file);

@@ -15,9 +15,10 @@ AppHost::AppHost(const HostOptions& options, GameEntry entry) : options_(options
     Director& d = Director::instance();
     d.files().setAssetRoot(options_.assetRoot);
     d.files().setWritableDir(options_.writableDir);
-    uint64_t seed = options_.seed ? *options_.seed
-                                  : static_cast<uint64_t>(
-                                        std::chrono::steady_clock::now().time_since_epoch().count());
+    uint64_t seed =
+        options_.seed
+            ? *options_.seed
+            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     d.random().reseed(seed);
 }
 

@@ -34,8 +34,8 @@ std::string defaultAssetRoot() {
 static bool parseWindow(const char* text, int& w, int& h) {
     char x = 0;
     char rest = 0;
-    return std::sscanf(text, "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') && w > 0 &&
-           h > 0 && w <= 16384 && h <= 16384;
+    return std::sscanf(text, "%d%c%d%c", &w, &x, &h, &rest) == 3 && (x == 'x' || x == 'X') &&
+           w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, const char* program) {
@@ -57,7 +57,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, const char* p
             cl.host.assetRoot = value;
         } else if (opt == "--window") {
             if (!parseWindow(value, cl.host.width, cl.host.height))
-                return fail(std::string("bad window size '") + value + "' (expected WxH, e.g. 540x960)");
+                return fail(std::string("bad window size '") + value +
+                            "' (expected WxH, e.g. 540x960)");
         } else if (opt == "--seed") {
             char* end = nullptr;
             unsigned long long seed = std::strtoull(value, &end, 10);

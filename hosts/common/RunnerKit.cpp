@@ -23,7 +23,8 @@ bool isDirectory(const std::string& path) {
 
 bool checkAssetFolder(const std::string& program, const std::string& dir) {
     if (isDirectory(dir)) return true;
-    std::fprintf(stderr, "%s: asset folder '%s' not found (build the assets first, or pass --assets DIR)\n",
+    std::fprintf(stderr,
+                 "%s: asset folder '%s' not found (build the assets first, or pass --assets DIR)\n",
                  program.c_str(), dir.c_str());
     return false;
 }
@@ -41,7 +42,8 @@ static bool readText(const std::string& path, std::string& out) {
     return true;
 }
 
-std::optional<std::vector<ScriptCommand>> loadScript(const std::string& program, const std::string& path) {
+std::optional<std::vector<ScriptCommand>> loadScript(const std::string& program,
+                                                     const std::string& path) {
     if (path.empty()) return std::vector<ScriptCommand>{};
     std::string text;
     if (!readText(path, text)) {
@@ -50,7 +52,8 @@ std::optional<std::vector<ScriptCommand>> loadScript(const std::string& program,
     }
     auto parsed = parseScript(text);
     if (auto* err = std::get_if<ScriptError>(&parsed)) {
-        std::fprintf(stderr, "%s: %s:%d: %s\n", program.c_str(), path.c_str(), err->line, err->message.c_str());
+        std::fprintf(stderr, "%s: %s:%d: %s\n", program.c_str(), path.c_str(), err->line,
+                     err->message.c_str());
         return std::nullopt;
     }
     return std::get<std::vector<ScriptCommand>>(std::move(parsed));
@@ -68,7 +71,8 @@ ScriptPlayer::Outputs standardOutputs() {
     outputs.screenshot = [](const std::string& file) {
         engine::GLRenderer* gl = engine::Director::instance().glRenderer();
         if (!gl) {
-            std::fprintf(stderr, "screenshot %s: no renderer (no OpenGL ES context)\n", file.c_str());
+            std::fprintf(stderr, "screenshot %s: no renderer (no OpenGL ES context)\n",
+                         file.c_str());
             return false;
         }
         return gl->readScreen().savePng(file);

@@ -20,7 +20,8 @@ bool isDirectory(const std::string& path);
 bool checkAssetFolder(const std::string& program, const std::string& dir);
 // The script's commands (none for an empty path, "-" reads stdin), or nothing after one line
 // to stderr naming the bad line.
-std::optional<std::vector<ScriptCommand>> loadScript(const std::string& program, const std::string& path);
+std::optional<std::vector<ScriptCommand>> loadScript(const std::string& program,
+                                                     const std::string& path);
 // `dump FILE` writes the running scene's tree, `screenshot FILE` the frame on the screen.
 ScriptPlayer::Outputs standardOutputs();
 // Log lines go to stderr and the trace; written files and new scenes to the trace.

@@ -17,11 +17,16 @@ struct Grammar {
 const std::map<std::string, Grammar>& grammar() {
     using K = ScriptCommand::Kind;
     static const std::map<std::string, Grammar> g = {
-        {"tap", {K::Tap, 2, false}},         {"down", {K::Down, 2, false}},
-        {"move", {K::Move, 2, false}},       {"up", {K::Up, 2, false}},
-        {"drag", {K::Drag, 5, false}},       {"back", {K::Back, 0, false}},
-        {"background", {K::Background, 0, false}}, {"foreground", {K::Foreground, 0, false}},
-        {"screenshot", {K::Screenshot, 0, true}},  {"dump", {K::Dump, 0, true}},
+        {"tap", {K::Tap, 2, false}},
+        {"down", {K::Down, 2, false}},
+        {"move", {K::Move, 2, false}},
+        {"up", {K::Up, 2, false}},
+        {"drag", {K::Drag, 5, false}},
+        {"back", {K::Back, 0, false}},
+        {"background", {K::Background, 0, false}},
+        {"foreground", {K::Foreground, 0, false}},
+        {"screenshot", {K::Screenshot, 0, true}},
+        {"dump", {K::Dump, 0, true}},
         {"quit", {K::Quit, 0, false}},
     };
     return g;
@@ -62,7 +67,8 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
         double t = 0;
         if (!parseNumber(time, t) || t < 0)
             return ScriptError{number, "bad time '" + time + "' (seconds, not negative)"};
-        if (t < last) return ScriptError{number, "time " + time + " is earlier than the line before"};
+        if (t < last)
+            return ScriptError{number, "time " + time + " is earlier than the line before"};
         last = t;
         auto g = grammar().find(name);
         if (g == grammar().end()) return ScriptError{number, "unknown command '" + name + "'"};
@@ -74,8 +80,8 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
         for (int i = 0; i < g->second.numbers; ++i) {
             std::string word;
             if (!(words >> word) || !parseNumber(word, v[i]))
-                return ScriptError{number, "'" + name + "' needs " + std::to_string(g->second.numbers) +
-                                               " numbers"};
+                return ScriptError{number, "'" + name + "' needs " +
+                                               std::to_string(g->second.numbers) + " numbers"};
         }
         cmd.x1 = static_cast<float>(v[0]);
         cmd.y1 = static_cast<float>(v[1]);
@@ -92,7 +98,8 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
             if (cmd.file.empty()) return ScriptError{number, "'" + name + "' needs a file name"};
         } else {
             std::string extra;
-            if (words >> extra) return ScriptError{number, "unexpected '" + extra + "' after '" + name + "'"};
+            if (words >> extra)
+                return ScriptError{number, "unexpected '" + extra + "' after '" + name + "'"};
         }
         out.push_back(std::move(cmd));
     }

@@ -8,7 +8,19 @@ namespace host {
 
 // One line of an input script: "at T COMMAND ARGS", T in seconds of game time since launch.
 struct ScriptCommand {
-    enum class Kind { Tap, Down, Move, Up, Drag, Back, Background, Foreground, Screenshot, Dump, Quit };
+    enum class Kind {
+        Tap,
+        Down,
+        Move,
+        Up,
+        Drag,
+        Back,
+        Background,
+        Foreground,
+        Screenshot,
+        Dump,
+        Quit
+    };
     Kind kind = Kind::Quit;
     double at = 0;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;

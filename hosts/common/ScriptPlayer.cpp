@@ -17,7 +17,8 @@ bool ScriptPlayer::tick(AppHost& host, double now) {
     for (auto it = drags_.begin(); it != drags_.end();) {
         const ScriptCommand& c = it->cmd;
         double f = c.seconds > 0 ? std::clamp((now - c.at) / c.seconds, 0.0, 1.0) : 1.0;
-        Vec2 p(c.x1 + (c.x2 - c.x1) * static_cast<float>(f), c.y1 + (c.y2 - c.y1) * static_cast<float>(f));
+        Vec2 p(c.x1 + (c.x2 - c.x1) * static_cast<float>(f),
+               c.y1 + (c.y2 - c.y1) * static_cast<float>(f));
         host.touchMove(p, it->id);
         if (f >= 1.0) {
             host.touchUp(p, it->id);
@@ -30,32 +31,49 @@ bool ScriptPlayer::tick(AppHost& host, double now) {
         const ScriptCommand& c = commands_[next_++];
         Vec2 p(c.x1, c.y1);
         switch (c.kind) {
-            case K::Tap: host.tap(p); break;
-            case K::Down: host.touchDown(p); break;
-            case K::Move: host.touchMove(p); break;
-            case K::Up: host.touchUp(p); break;
+            case K::Tap:
+                host.tap(p);
+                break;
+            case K::Down:
+                host.touchDown(p);
+                break;
+            case K::Move:
+                host.touchMove(p);
+                break;
+            case K::Up:
+                host.touchUp(p);
+                break;
             case K::Drag:
                 host.touchDown(p, nextDragId_);
                 drags_.push_back({c, nextDragId_++});
                 break;
-            case K::Back: host.back(); break;
-            case K::Background: host.enterBackground(); break;
-            case K::Foreground: host.enterForeground(); break;
+            case K::Back:
+                host.back();
+                break;
+            case K::Background:
+                host.enterBackground();
+                break;
+            case K::Foreground:
+                host.enterForeground();
+                break;
             case K::Screenshot:
                 if (!outputs_.screenshot || !outputs_.screenshot(c.file)) {
-                    std::fprintf(stderr, "script line %d: screenshot '%s' failed\n", c.line, c.file.c_str());
+                    std::fprintf(stderr, "script line %d: screenshot '%s' failed\n", c.line,
+                                 c.file.c_str());
                     failed_ = true;
                     return false;
                 }
                 break;
             case K::Dump:
                 if (!outputs_.dump || !outputs_.dump(c.file)) {
-                    std::fprintf(stderr, "script line %d: dump '%s' failed\n", c.line, c.file.c_str());
+                    std::fprintf(stderr, "script line %d: dump '%s' failed\n", c.line,
+                                 c.file.c_str());
                     failed_ = true;
                     return false;
                 }
                 break;
-            case K::Quit: return false;
+            case K::Quit:
+                return false;
         }
     }
     return true;

@@ -23,7 +23,9 @@ public:
     bool tick(AppHost& host, double now);
     bool finished() const { return next_ >= commands_.size() && drags_.empty(); }
     bool failed() const { return failed_; }
-    double lastTime() const { return commands_.empty() ? 0 : commands_.back().at + commands_.back().seconds; }
+    double lastTime() const {
+        return commands_.empty() ? 0 : commands_.back().at + commands_.back().seconds;
+    }
 
 private:
     struct Drag {

@@ -24,11 +24,14 @@ void Trace::write(const std::string& event, const std::string& fields) {
 }
 
 void Trace::scene(const std::string& name, const std::string& lookJson) {
-    write("scene", "\"name\":" + jsonString(name) + ",\"look\":" + (lookJson.empty() ? "{}" : lookJson));
+    write("scene",
+          "\"name\":" + jsonString(name) + ",\"look\":" + (lookJson.empty() ? "{}" : lookJson));
 }
 void Trace::file(const std::string& name) { write("file", "\"name\":" + jsonString(name)); }
 void Trace::log(const std::string& text) { write("log", "\"text\":" + jsonString(text)); }
-void Trace::request(const std::string& method) { write("host", "\"method\":" + jsonString(method)); }
+void Trace::request(const std::string& method) {
+    write("host", "\"method\":" + jsonString(method));
+}
 
 void Trace::onMusic(const std::string& file, bool loop) {
     write("music", "\"file\":" + jsonString(file) + ",\"loop\":" + (loop ? "true" : "false"));

@@ -2,20 +2,20 @@
 // sounds. The engine's own hosts run it where no game is linked.
 #include <cmath>
 #include <cstdlib>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/director/Application.h"
 #include "engine/director/Director.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/Scene.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/RenderTexture.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "hosts/common/GameEntry.h"
 #ifdef SALON_HAS_STRIP_DEMO
@@ -104,7 +104,8 @@ public:
         Sprite* brush = Sprite::create("Brush_1.png");
         canvas_->begin();
         for (int i = 0; i < 40; ++i) {
-            brush->setPosition(40.0f + static_cast<float>(i) * 6, 60.0f + 90 * std::sin(static_cast<float>(i) * 0.2f) + 90);
+            brush->setPosition(40.0f + static_cast<float>(i) * 6,
+                               60.0f + 90 * std::sin(static_cast<float>(i) * 0.2f) + 90);
             canvas_->drawNode(*brush);
         }
         brush->setBlendFunc({blend::ZERO, blend::ONE_MINUS_SRC_ALPHA});
@@ -125,14 +126,15 @@ public:
     }
 
     void touchesEnded(const TouchSet& touches) override {
-        Vec2 p = convertToNodeSpace(Director::instance().convertToGL(touches.front()->locationInView()));
+        Vec2 p =
+            convertToNodeSpace(Director::instance().convertToGL(touches.front()->locationInView()));
         Director::instance().audio().playEffect("tap.mp3");
         ParticleSystem* burst = ParticleSystem::create("level_tap.plist");
         burst->setPosition(p);
         addChild(burst, 6);
         girl_->stopAllActions();
-        girl_->runAction(Sequence::create({MoveTo::create(0.4f, p), RotateTo::create(0.2f, 10),
-                                           RotateTo::create(0.2f, 0)}));
+        girl_->runAction(Sequence::create(
+            {MoveTo::create(0.4f, p), RotateTo::create(0.2f, 10), RotateTo::create(0.2f, 0)}));
     }
 
     void keyBackClicked() override { Director::instance().audio().playEffect("tap.mp3"); }

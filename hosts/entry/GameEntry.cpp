@@ -7,7 +7,8 @@
 namespace host {
 
 GameEntry gameEntry() {
-    return {NativeInit, NativeApplication, NativeShutdown, [] { return LookJson(); }, "Beauty Salon"};
+    return {NativeInit, NativeApplication, NativeShutdown, [] { return LookJson(); },
+            "Beauty Salon"};
 }
 
 }  // namespace host

@@ -21,9 +21,11 @@ int main(int argc, char** argv) {
     auto cl = host::parseCommandLine(argc, argv, program);
     if (!cl) return kUsageError;
     if (!host::checkAssetFolder(program, cl->host.assetRoot)) return kUsageError;
-    if (cl->host.writableDir.empty()) cl->host.writableDir = std::filesystem::current_path().string();
+    if (cl->host.writableDir.empty())
+        cl->host.writableDir = std::filesystem::current_path().string();
     if (!host::isDirectory(cl->host.writableDir)) {
-        std::fprintf(stderr, "%s: writable folder '%s' not found\n", program, cl->host.writableDir.c_str());
+        std::fprintf(stderr, "%s: writable folder '%s' not found\n", program,
+                     cl->host.writableDir.c_str());
         return kUsageError;
     }
 

@@ -23,7 +23,8 @@ protected:
     // Runs frames until the named screen is up (at most `seconds`).
     bool reach(const std::string& screen, double seconds = 10) {
         for (double t = 0; t < seconds; t += 1.0 / 60) {
-            if (!game->scenesEntered().empty() && game->scenesEntered().back() == screen) return true;
+            if (!game->scenesEntered().empty() && game->scenesEntered().back() == screen)
+                return true;
             game->step();
         }
         return !game->scenesEntered().empty() && game->scenesEntered().back() == screen;

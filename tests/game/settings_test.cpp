@@ -50,7 +50,8 @@ TEST_F(PanelTest, EveryActivityHasAFoldedPanelAtItsPlace) {
         const char* member;
         int z;
     };
-    for (Case c : {Case{"Spa_Home", "Spa_View", "Spa_Setting", 100}, Case{"Makeup_Home", "Mackup_view", "Setting_Pannel", 1000},
+    for (Case c : {Case{"Spa_Home", "Spa_View", "Spa_Setting", 100},
+                   Case{"Makeup_Home", "Mackup_view", "Setting_Pannel", 1000},
                    Case{"Dress_Home", "DressUp_View", "Setting_Pannel", 100}}) {
         SCOPED_TRACE(c.screen);
         launch();
@@ -85,7 +86,8 @@ TEST_F(PanelTest, TheGearFansOutAndFoldsInAndIgnoresTapsWhileItMoves) {
         MenuItemImage* item;
         float offset;
     };
-    for (Rest r : {Rest{p->Btn_Level, 88}, Rest{p->Btn_Sound, 176}, Rest{p->Btn_Music, 264}, Rest{p->Btn_Share, 348}}) {
+    for (Rest r : {Rest{p->Btn_Level, 88}, Rest{p->Btn_Sound, 176}, Rest{p->Btn_Music, 264},
+                   Rest{p->Btn_Share, 348}}) {
         SCOPED_TRACE(r.item->name());
         EXPECT_NEAR(r.item->position().x - gearX, r.offset, 1e-2);
         EXPECT_TRUE(r.item->isVisible());
@@ -138,7 +140,8 @@ TEST_F(PanelTest, TheLevelButtonFadesToTheSelectionScreen) {
     auto effects = game->effectsPlayed();
     EXPECT_EQ(count(effects, "tap.mp3"), 2);
     bool stopped = false;
-    for (const auto& r : game->audio().requests()) stopped |= r.kind == AudioRequest::Kind::EffectsStopAll;
+    for (const auto& r : game->audio().requests())
+        stopped |= r.kind == AudioRequest::Kind::EffectsStopAll;
     EXPECT_TRUE(stopped);
     game->step();
     EXPECT_EQ(game->scenesEntered().back(), "Level_Screen");

@@ -1,9 +1,9 @@
 // The share capture drawn for real: the activity at full height, without the panel.
 #include <filesystem>
 
+#include "engine/base/FileSystem.h"
 #include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
-#include "engine/base/FileSystem.h"
 #include "game/SettingPannel.h"
 #include "tests/game/GameTest.h"
 
@@ -42,7 +42,8 @@ TEST_F(SharePixelTest, TheCaptureIsUnsqueezedAndLeavesThePanelOut) {
     Image redPixels(8, 8);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) redPixels.setPixel(x, y, {255, 0, 0, 255});
-    Sprite* mark = Sprite::createWithTexture(Director::instance().textureCache().addImage("test-red", redPixels));
+    Sprite* mark = Sprite::createWithTexture(
+        Director::instance().textureCache().addImage("test-red", redPixels));
     mark->setScale(4);
     mark->setPosition(384, 1000);
     game->screen()->addChild(mark, 50);

@@ -37,8 +37,8 @@ TEST_F(GameTest, TheDesignCanvasFollowsTheWindowsShape) {
         int w, h;
         float dw, dh;
     };
-    for (Case c : {Case{540, 960, 768, 1024}, Case{1080, 1920, 768, 1024}, Case{1920, 1080, 1024, 768},
-                   Case{800, 800, 1024, 1024}}) {
+    for (Case c : {Case{540, 960, 768, 1024}, Case{1080, 1920, 768, 1024},
+                   Case{1920, 1080, 1024, 768}, Case{800, 800, 1024, 1024}}) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         game.reset();
         testing_support::GameHarness::Options options;
@@ -113,8 +113,9 @@ TEST_F(GameTest, EachBuildingOpensItsActivityWithItsSoundAndTheBackKeyReturns) {
         const char* screen;
         const char* sound;
     };
-    for (Case c : {Case{"Spa_Home", "Spa_View", "spa.mp3"}, Case{"Makeup_Home", "Mackup_view", "makeup.mp3"},
-                   Case{"Dress_Home", "DressUp_View", "dressup_s.mp3"}}) {
+    for (Case c :
+         {Case{"Spa_Home", "Spa_View", "spa.mp3"}, Case{"Makeup_Home", "Mackup_view", "makeup.mp3"},
+          Case{"Dress_Home", "DressUp_View", "dressup_s.mp3"}}) {
         SCOPED_TRACE(c.building);
         launch();
         ASSERT_TRUE(reach("MainScreen"));

@@ -38,7 +38,9 @@ static host::HostOptions hostOptions(const GameHarness::Options& o, const std::s
 GameHarness::GameHarness(host::GameEntry entry) : GameHarness(entry, Options{}) {}
 
 GameHarness::GameHarness(host::GameEntry entry, Options options)
-    : context_(options.graphics ? std::make_unique<headless::EglContext>(options.width, options.height) : nullptr),
+    : context_(options.graphics
+                   ? std::make_unique<headless::EglContext>(options.width, options.height)
+                   : nullptr),
       host_(hostOptions(options, writable_.path()), entry) {
     auto audio = std::make_unique<engine::SilentAudio>(options.assetRoot);
     audio_ = audio.get();

@@ -7,8 +7,8 @@
 
 #include "engine/audio/SilentAudio.h"
 #include "engine/base/Geometry.h"
-#include "engine/scene/Node.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "hosts/common/AppHost.h"
 #include "platform/HostServices.h"
@@ -65,7 +65,10 @@ public:
     engine::SilentAudio& audio() { return *audio_; }
     std::vector<std::string> effectsPlayed() const;
     const std::vector<std::string>& hostRequests() const { return requests_; }
-    void clearRequests() { requests_.clear(); audio_->clearRequests(); }
+    void clearRequests() {
+        requests_.clear();
+        audio_->clearRequests();
+    }
     const std::vector<std::string>& logs() const { return logs_; }
     const std::vector<std::string>& scenesEntered() const { return scenes_; }
     const std::string& writableDir() const { return writable_.path(); }

@@ -51,7 +51,8 @@ bool attachContext(int w, int h) {
 
 extern "C" {
 
-JNIEXPORT jboolean JNICALL Java_com_studio_salon_test_JvmHostTest_makeContext(JNIEnv*, jclass, jint w, jint h) {
+JNIEXPORT jboolean JNICALL Java_com_studio_salon_test_JvmHostTest_makeContext(JNIEnv*, jclass,
+                                                                              jint w, jint h) {
     state().width = w;
     state().height = h;
     return attachContext(w, h);
@@ -64,7 +65,8 @@ JNIEXPORT jboolean JNICALL Java_com_studio_salon_test_JvmHostTest_recreateContex
     return attachContext(state().width, state().height);
 }
 
-JNIEXPORT void JNICALL Java_com_studio_salon_test_JvmHostTest_installRecorders(JNIEnv* env, jclass, jstring root) {
+JNIEXPORT void JNICALL Java_com_studio_salon_test_JvmHostTest_installRecorders(JNIEnv* env, jclass,
+                                                                               jstring root) {
     const char* chars = env->GetStringUTFChars(root, nullptr);
     std::string assets = chars ? chars : "";
     env->ReleaseStringUTFChars(root, chars);
@@ -74,22 +76,28 @@ JNIEXPORT void JNICALL Java_com_studio_salon_test_JvmHostTest_installRecorders(J
     auto audio = std::make_unique<engine::SilentAudio>(assets);
     state().audio = audio.get();
     d.setAudio(std::move(audio));
-    d.setSceneObserver([](engine::Scene* scene) { state().scenes.push_back(host::screenClassName(*scene)); });
+    d.setSceneObserver(
+        [](engine::Scene* scene) { state().scenes.push_back(host::screenClassName(*scene)); });
     engine::setLogSink([](const std::string& line) {
         state().logs.push_back(line);
         std::fprintf(stderr, "%s\n", line.c_str());
     });
 }
 
-JNIEXPORT jobjectArray JNICALL Java_com_studio_salon_test_JvmHostTest_scenesEntered(JNIEnv* env, jclass) {
+JNIEXPORT jobjectArray JNICALL Java_com_studio_salon_test_JvmHostTest_scenesEntered(JNIEnv* env,
+                                                                                    jclass) {
     const auto& scenes = state().scenes;
-    jobjectArray out = env->NewObjectArray(static_cast<jsize>(scenes.size()), env->FindClass("java/lang/String"), nullptr);
+    jobjectArray out = env->NewObjectArray(static_cast<jsize>(scenes.size()),
+                                           env->FindClass("java/lang/String"), nullptr);
     for (size_t i = 0; i < scenes.size(); ++i)
-        env->SetObjectArrayElement(out, static_cast<jsize>(i), env->NewStringUTF(scenes[i].c_str()));
+        env->SetObjectArrayElement(out, static_cast<jsize>(i),
+                                   env->NewStringUTF(scenes[i].c_str()));
     return out;
 }
 
-JNIEXPORT jfloatArray JNICALL Java_com_studio_salon_test_JvmHostTest_viewCentreOf(JNIEnv* env, jclass, jstring name) {
+JNIEXPORT jfloatArray JNICALL Java_com_studio_salon_test_JvmHostTest_viewCentreOf(JNIEnv* env,
+                                                                                  jclass,
+                                                                                  jstring name) {
     const char* chars = env->GetStringUTFChars(name, nullptr);
     std::string wanted = chars ? chars : "";
     env->ReleaseStringUTFChars(name, chars);
@@ -97,7 +105,8 @@ JNIEXPORT jfloatArray JNICALL Java_com_studio_salon_test_JvmHostTest_viewCentreO
     engine::Node* node = scene ? find(scene, wanted) : nullptr;
     if (!node) return nullptr;
     engine::Size size = node->contentSize();
-    engine::Vec2 view = Director::instance().convertToUI(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+    engine::Vec2 view = Director::instance().convertToUI(
+        node->convertToWorldSpace({size.width / 2, size.height / 2}));
     jfloatArray out = env->NewFloatArray(2);
     jfloat xy[2] = {view.x, view.y};
     env->SetFloatArrayRegion(out, 0, 2, xy);
@@ -107,11 +116,13 @@ JNIEXPORT jfloatArray JNICALL Java_com_studio_salon_test_JvmHostTest_viewCentreO
 JNIEXPORT jint JNICALL Java_com_studio_salon_test_JvmHostTest_musicStarts(JNIEnv*, jclass) {
     int n = 0;
     if (state().audio)
-        for (const auto& r : state().audio->requests()) n += r.kind == engine::AudioRequest::Kind::Music;
+        for (const auto& r : state().audio->requests())
+            n += r.kind == engine::AudioRequest::Kind::Music;
     return n;
 }
 
-JNIEXPORT jint JNICALL Java_com_studio_salon_test_JvmHostTest_logsMentioning(JNIEnv* env, jclass, jstring text) {
+JNIEXPORT jint JNICALL Java_com_studio_salon_test_JvmHostTest_logsMentioning(JNIEnv* env, jclass,
+                                                                             jstring text) {
     const char* chars = env->GetStringUTFChars(text, nullptr);
     std::string wanted = chars ? chars : "";
     env->ReleaseStringUTFChars(text, chars);

@@ -90,8 +90,8 @@ TEST_F(ActionTest, RotateToTakesTheShortestWay) {
     struct Case {
         float from, to, halfway;
     };
-    for (Case c : {Case{0, 10, 5}, Case{0, -60, -30}, Case{350, 10, 0}, Case{10, 350, 0}, Case{-10, 10, 0},
-                   Case{720, 90, 45}}) {
+    for (Case c : {Case{0, 10, 5}, Case{0, -60, -30}, Case{350, 10, 0}, Case{10, 350, 0},
+                   Case{-10, 10, 0}, Case{720, 90, 45}}) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
         node->setRotation(c.from);
         node->runAction(RotateTo::create(1.0f, c.to));
@@ -124,7 +124,8 @@ TEST_F(ActionTest, FadeShowHideAndDelay) {
 
 TEST_F(ActionTest, CallRunsAtItsMomentInASequence) {
     int calls = 0;
-    node->runAction(Sequence::create({DelayTime::create(0.8f), CallFunc::create([&] { ++calls; })}));
+    node->runAction(
+        Sequence::create({DelayTime::create(0.8f), CallFunc::create([&] { ++calls; })}));
     frames(47);
     EXPECT_EQ(calls, 0);
     frames(1);
@@ -146,8 +147,9 @@ TEST_F(ActionTest, DurationZeroActsAtOnceAndZeroLengthStepsShareOneFrame) {
 }
 
 TEST_F(ActionTest, SpawnRunsPartsTogetherAndEndsWithTheLongest) {
-    node->runAction(Sequence::create({Spawn::create({MoveBy::create(0.5f, {30, 0}), RotateTo::create(1.0f, 10)}),
-                                      MoveTo::create(0.5f, {0, 0})}));
+    node->runAction(Sequence::create(
+        {Spawn::create({MoveBy::create(0.5f, {30, 0}), RotateTo::create(1.0f, 10)}),
+         MoveTo::create(0.5f, {0, 0})}));
     frames(30);
     EXPECT_EQ(node->position(), Vec2(30, 0));
     EXPECT_NEAR(node->rotation(), 5, 1e-2);
@@ -160,7 +162,8 @@ TEST_F(ActionTest, SpawnRunsPartsTogetherAndEndsWithTheLongest) {
 
 TEST_F(ActionTest, RepeatAndRepeatForever) {
     int calls = 0;
-    node->runAction(Repeat::create(Sequence::create({DelayTime::create(0.25f), CallFunc::create([&] { ++calls; })}), 3));
+    node->runAction(Repeat::create(
+        Sequence::create({DelayTime::create(0.25f), CallFunc::create([&] { ++calls; })}), 3));
     frames(60);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
@@ -175,9 +178,11 @@ TEST_F(ActionTest, RepeatAndRepeatForever) {
 }
 
 TEST_F(ActionTest, RunningActionCountCountsASequenceOnceAndForgetsFinishedOnes) {
-    node->runAction(RepeatForever::create(Sequence::create({DelayTime::create(1), DelayTime::create(1)})));
+    node->runAction(
+        RepeatForever::create(Sequence::create({DelayTime::create(1), DelayTime::create(1)})));
     EXPECT_EQ(node->numberOfRunningActions(), 1u);
-    node->runAction(Sequence::create({RotateTo::create(0.3f, -10), RotateTo::create(0.3f, 0), DelayTime::create(0.5f)}));
+    node->runAction(Sequence::create(
+        {RotateTo::create(0.3f, -10), RotateTo::create(0.3f, 0), DelayTime::create(0.5f)}));
     EXPECT_EQ(node->numberOfRunningActions(), 2u);
     frames(66);  // 1.1 s: the wiggle has finished
     EXPECT_EQ(node->numberOfRunningActions(), 1u);
@@ -186,7 +191,8 @@ TEST_F(ActionTest, RunningActionCountCountsASequenceOnceAndForgetsFinishedOnes) 
 }
 
 TEST_F(ActionTest, ACallThatStopsItsOwnNodesActionsIsSafe) {
-    node->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create([this] { node->stopAllActions(); }),
+    node->runAction(Sequence::create({DelayTime::create(0.1f),
+                                      CallFunc::create([this] { node->stopAllActions(); }),
                                       MoveTo::create(1, {500, 500})}));
     node->runAction(RepeatForever::create(RotateBy::create(1, 90)));
     frames(20);

@@ -120,8 +120,8 @@ TEST_F(InputTest, AClaimerIsAskedFirstAndKeepsAClaimedTouchFromTheLayers) {
     Director::instance().touchDispatcher().addClaimer(claimer, -128);
     send(TouchPhase::Began, {at(1, 100, 100), at(2, 600, 100)});
     send(TouchPhase::Ended, {at(1, 700, 100), at(2, 600, 100)});  // a claimed touch stays claimed
-    EXPECT_EQ(journal, (std::vector<std::string>{"claimer:began", "a:began:1", "b:began:1", "claimer:ended",
-                                                 "a:ended:1", "b:ended:1"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"claimer:began", "a:began:1", "b:began:1",
+                                                 "claimer:ended", "a:ended:1", "b:ended:1"}));
     Director::instance().touchDispatcher().removeClaimer(claimer);
 }
 
@@ -132,8 +132,8 @@ TEST_F(InputTest, TouchInputSwitchedOffAndOnAgainRegistersAnew) {
     send(TouchPhase::Began, {at(1, 100, 100)});
     a->setTouchEnabled(true);  // now after b in the order
     send(TouchPhase::Ended, {at(1, 100, 100)});
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:began:1", "b:began:1", "a:ended:1", "b:ended:1", "b:began:1",
-                                                 "b:ended:1", "a:ended:1"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:began:1", "b:began:1", "a:ended:1", "b:ended:1",
+                                                 "b:began:1", "b:ended:1", "a:ended:1"}));
 }
 
 TEST_F(InputTest, TheBackKeyGoesToTheLayersThatEnabledIt) {

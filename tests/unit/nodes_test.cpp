@@ -43,7 +43,8 @@ protected:
         fixture.run(scene);
     }
     void touch(TouchPhase phase, float x, float y) {
-        Director::instance().touchDispatcher().dispatch(phase, {{1, Director::instance().convertToUI({x, y})}});
+        Director::instance().touchDispatcher().dispatch(
+            phase, {{1, Director::instance().convertToUI({x, y})}});
     }
     testing_support::EngineFixture fixture;
     Scene* scene = nullptr;
@@ -105,7 +106,8 @@ TEST_F(NodesTest, MenuItemImagesCanBeChangedLater) {
 }
 
 TEST_F(NodesTest, FrameAnimationShowsEachPictureForItsDelay) {
-    std::vector<Texture2D*> frames = {solidTexture("f1", 4, 4), solidTexture("f2", 4, 4), solidTexture("f3", 4, 4)};
+    std::vector<Texture2D*> frames = {solidTexture("f1", 4, 4), solidTexture("f2", 4, 4),
+                                      solidTexture("f3", 4, 4)};
     Sprite* s = Sprite::createWithTexture(frames[0]);
     layer->addChild(s);
     s->runAction(RepeatForever::create(Animate::createWithTextures(frames, 0.05f)));
@@ -115,7 +117,8 @@ TEST_F(NodesTest, FrameAnimationShowsEachPictureForItsDelay) {
         seen.push_back(s->imageFile());
     }
     // Three frames a picture, then round again.
-    EXPECT_EQ(seen, (std::vector<std::string>{"f1", "f1", "f2", "f2", "f2", "f3", "f3", "f3", "f1", "f1", "f1", "f2"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"f1", "f1", "f2", "f2", "f2", "f3", "f3", "f3", "f1",
+                                              "f1", "f1", "f2"}));
 }
 
 TEST_F(NodesTest, AFiniteParticleSystemRemovesItselfOnceItsLastParticleDied) {
@@ -149,7 +152,8 @@ TEST_F(NodesTest, RenderTextureWithoutGraphicsStillSavesIntoTheWritableDirectory
     testing_support::TempDir dir;
     Director::instance().files().setWritableDir(dir.path());
     std::vector<std::string> written;
-    Director::instance().files().setWriteObserver([&](const std::string& n) { written.push_back(n); });
+    Director::instance().files().setWriteObserver(
+        [&](const std::string& n) { written.push_back(n); });
     RenderTexture* rt = RenderTexture::create(64, 32);
     rt->begin();
     rt->drawNode(*layer);

@@ -1,8 +1,8 @@
 // One-shot callbacks, per-frame updates and what happens to them when scenes change.
 #include <gtest/gtest.h>
 
-#include "engine/actions/IntervalActions.h"
 #include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"

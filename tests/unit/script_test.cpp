@@ -33,10 +33,11 @@ TEST(Script, AMalformedLineIsReportedWithItsNumber) {
         const char* text;
         int line;
     };
-    for (Case c : {Case{"at 1 tap 1 2\ntap 1 2\n", 2}, Case{"at x tap 1 2\n", 1}, Case{"at -1 back\n", 1},
-                   Case{"at 1 jump 1 2\n", 1}, Case{"at 1 tap 1\n", 1}, Case{"at 1 tap 1 2 3\n", 1},
-                   Case{"\n\nat 1 screenshot\n", 3}, Case{"at 2 back\nat 1 back\n", 2},
-                   Case{"at 1 drag 1 2 3 4\n", 1}, Case{"at 1 tap 1 nan\n", 1}}) {
+    for (Case c :
+         {Case{"at 1 tap 1 2\ntap 1 2\n", 2}, Case{"at x tap 1 2\n", 1}, Case{"at -1 back\n", 1},
+          Case{"at 1 jump 1 2\n", 1}, Case{"at 1 tap 1\n", 1}, Case{"at 1 tap 1 2 3\n", 1},
+          Case{"\n\nat 1 screenshot\n", 3}, Case{"at 2 back\nat 1 back\n", 2},
+          Case{"at 1 drag 1 2 3 4\n", 1}, Case{"at 1 tap 1 nan\n", 1}}) {
         SCOPED_TRACE(c.text);
         auto parsed = host::parseScript(c.text);
         auto* err = std::get_if<ScriptError>(&parsed);

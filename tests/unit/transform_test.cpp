@@ -28,7 +28,8 @@ TEST(ExactFit, EveryWindowReportsTheDesignSizeAndConvertsBothWays) {
     struct Window {
         float w, h;
     };
-    for (Window win : {Window{1080, 1920}, Window{540, 960}, Window{1920, 1080}, Window{800, 800}}) {
+    for (Window win :
+         {Window{1080, 1920}, Window{540, 960}, Window{1920, 1080}, Window{800, 800}}) {
         SCOPED_TRACE(testing::Message() << win.w << "x" << win.h);
         testing_support::EngineFixture fixture(win.w, win.h);
         Director& d = Director::instance();
@@ -58,7 +59,8 @@ TEST(LayerSpace, ASqueezedLayerScalesAboutTheWindowCentre) {
     panel->setPosition(0, -140);
     layer->addChild(panel);
     // View pixel -> window -> squeezed layer -> child layer moved by (0, -140).
-    Vec2 world = Director::instance().convertToGL({200.0f * 540 / 768, (1024 - 300.0f) * 960 / 1024});
+    Vec2 world =
+        Director::instance().convertToGL({200.0f * 540 / 768, (1024 - 300.0f) * 960 / 1024});
     expectNear(world, {200, 300});
     expectNear(layer->convertToNodeSpace(world), {200, 512 - 212 / 0.75f});
     expectNear(panel->convertToNodeSpace(world), {200, 512 - 212 / 0.75f + 140});
