@@ -18,23 +18,20 @@ HostApplication::~HostApplication() {
 }
 HostApplication* HostApplication::shared() { return current(); }
 
+// A request the host could not take has been logged already; the others are named once.
 void HostApplication::ShowFullAd() {
-    callHost("showFullAd");
-    engine::log("host request: full-screen advertisement");
+    if (callHost("showFullAd")) engine::log("host request: full-screen advertisement");
 }
 void HostApplication::ShowBannerAd() { callHost("showBanner"); }
 void HostApplication::HideBannerAd() { callHost("hideBanner"); }
 void HostApplication::ExitPopUp() {
-    callHost("showExitDialog");
-    engine::log("host request: exit dialog");
+    if (callHost("showExitDialog")) engine::log("host request: exit dialog");
 }
 void HostApplication::MoreApps() {
-    callHost("moreApps");
-    engine::log("host request: more apps");
+    if (callHost("moreApps")) engine::log("host request: more apps");
 }
 void HostApplication::ShowShareDailog() {
-    callHost("ShowShareDailog");
-    engine::log("host request: share Image_Save.png");
+    if (callHost("ShowShareDailog")) engine::log("host request: share Image_Save.png");
 }
 
 }  // namespace platform

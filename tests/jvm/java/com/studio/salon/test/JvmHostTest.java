@@ -72,7 +72,7 @@ public final class JvmHostTest {
         frames(6);
         if (partial) {
             check(calls("moreApps") == 0, "a host without moreApps gets none");
-            check(logsMentioning("moreApps") >= 1, "the dropped request is logged");
+            check(logsMentioning("moreApps") == 1, "the dropped request is logged once");
         } else {
             check(calls("moreApps") == 1, "moreApps 0.4 s after the tap");
         }
