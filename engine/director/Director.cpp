@@ -79,6 +79,7 @@ void Director::advanceTransition(float dt) {
     if (t.out && t.elapsed >= half) {
         endScene(t.out);
         t.out = nullptr;
+        sceneChanged_ = true;  // its textures may go now
     }
     if (t.elapsed < t.duration) return;
     t = Transition();
