@@ -73,6 +73,8 @@ void AppHost::enterBackground() {
     if (background_) return;
     background_ = true;
     if (engine::Application* app = entry_.application()) app->applicationDidEnterBackground();
+    // A phone may take the GL context away while the game is in the background.
+    Director::instance().graphicsEnteringBackground();
 }
 
 void AppHost::enterForeground() {

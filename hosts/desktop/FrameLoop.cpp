@@ -47,7 +47,6 @@ void FrameLoop::handleWindow(const SDL_WindowEvent& e) {
     if (change == WindowActivity::Change::ToBackground) {
         input_.cancelAll();
         app_.enterBackground();
-        Director::instance().graphicsEnteringBackground();
     } else if (change == WindowActivity::Change::ToForeground) {
         app_.enterForeground();
         pacer_.restart();
