@@ -8,14 +8,7 @@
 // build step; a failed build gives none.
 template <class T>
 T* CreateScreen() {
-    T* layer = new (std::nothrow) T();
-    if (!layer) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::initialized(new (std::nothrow) T());
 }
 
 // A new scene holding one new layer of the screen at z-order 0.

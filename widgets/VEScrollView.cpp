@@ -31,14 +31,7 @@ void wrongScrollType() { engine::log("wrong scroll type"); }
 }  // namespace
 
 VEScrollView* VEScrollView::create() {
-    auto* strip = new (std::nothrow) VEScrollView();
-    if (!strip) return nullptr;
-    if (!strip->init()) {
-        delete strip;
-        return nullptr;
-    }
-    strip->autorelease();
-    return strip;
+    return engine::initialized(new (std::nothrow) VEScrollView());
 }
 
 VEScrollView::~VEScrollView() = default;

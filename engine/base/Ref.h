@@ -42,6 +42,19 @@ private:
     std::vector<Ref*> draining_;
 };
 
+// Finishes a two-phase creation: runs init() and hands the object to the autorelease pool, or
+// frees it and gives none when init() fails.
+template <class T>
+T* initialized(T* object) {
+    if (!object) return nullptr;
+    if (!object->init()) {
+        object->release();
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
 // Owning pointer for objects kept outside the node tree.
 template <class T>
 class RefPtr {

@@ -5,15 +5,7 @@
 
 namespace engine {
 
-Layer* Layer::create() {
-    auto* layer = new Layer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+Layer* Layer::create() { return initialized(new Layer()); }
 
 Layer::Layer() {
     ignoreAnchorForPosition_ = true;
@@ -67,15 +59,7 @@ void Layer::onExit() {
     Node::onExit();
 }
 
-LayerColor* LayerColor::create(Color4B color) {
-    auto* layer = new LayerColor(color);
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+LayerColor* LayerColor::create(Color4B color) { return initialized(new LayerColor(color)); }
 
 LayerColor::LayerColor(Color4B color) {
     color_ = {color.r, color.g, color.b};

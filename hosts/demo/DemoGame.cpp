@@ -47,15 +47,7 @@ private:
 
 class DemoLayer : public Layer {
 public:
-    static DemoLayer* create() {
-        auto* layer = new DemoLayer();
-        if (!layer->init()) {
-            delete layer;
-            return nullptr;
-        }
-        layer->autorelease();
-        return layer;
-    }
+    static DemoLayer* create() { return initialized(new DemoLayer()); }
 
     bool init() override {
         if (!Layer::init()) return false;

@@ -15,15 +15,7 @@ using namespace engine;
 
 class StripDemoLayer : public Layer {
 public:
-    static StripDemoLayer* create() {
-        auto* layer = new StripDemoLayer();
-        if (!layer->init()) {
-            delete layer;
-            return nullptr;
-        }
-        layer->autorelease();
-        return layer;
-    }
+    static StripDemoLayer* create() { return initialized(new StripDemoLayer()); }
 
     bool init() override {
         if (!Layer::init()) return false;

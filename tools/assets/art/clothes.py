@@ -8,7 +8,7 @@ import math
 import cairo
 
 from . import palette as P
-from .draw import (ellipse, paint, fill, stroke, gloss, ribbon, darker, lighter, heart, star,
+from .draw import (masked, ellipse, paint, fill, stroke, gloss, ribbon, darker, lighter, heart, star,
         rounded_star, sparkle, flower, rgb, rrect_c, smooth_poly, union)
 from .girl import L, LP
 
@@ -370,26 +370,7 @@ def draw_stocking(c, item):
             _stripes(c, 330, 430, top - 8, top - 8, 8, 4, [col2])
         elif kind == 'sparkle':
             _dots(c, 340, 420, 275, top, 16, 3.2, col2, shape='star')
-    c.push_group()
-    pattern()
-    pat = c.pop_group()
-    c.new_path()
-    for b in legs:
-        b()
-    x1, y1, x2, y2 = c.fill_extents()
-    c.new_path()
-    c.push_group()
-    for b in legs:
-        b()
-        c.set_source_rgba(1, 1, 1, 1)
-        c.fill()
-    mask = c.pop_group()
-    c.save()
-    c.rectangle(x1, y1, x2 - x1, y2 - y1)
-    c.clip()
-    c.set_source(pat)
-    c.mask(mask)
-    c.restore()
+    masked(c, legs, pattern)
     if kind == 'bows':
         for sgn in (-1, 1):
             X, Y = L(380 + sgn * 16, top - 8)

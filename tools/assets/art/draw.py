@@ -360,3 +360,28 @@ def union(c, builders, col, lw, shade=0.22, line=None, alpha=1.0):
         c.set_source(g)
         c.fill()
     return (x1, y1, x2, y2)
+
+
+def masked(c, builders, draw):
+    """Draw details clipped to the union of the shapes the builders trace."""
+    c.push_group()
+    draw()
+    details = c.pop_group()
+    c.new_path()
+    for b in builders:
+        b()
+    x1, y1, x2, y2 = c.fill_extents()
+    c.new_path()
+    c.push_group()
+    for b in builders:
+        b()
+        c.set_source_rgba(1, 1, 1, 1)
+        c.fill()
+    mask = c.pop_group()
+    c.save()
+    # keep the ink bounded so recordings can measure it
+    c.rectangle(x1, y1, x2 - x1, y2 - y1)
+    c.clip()
+    c.set_source(details)
+    c.mask(mask)
+    c.restore()

@@ -3,7 +3,7 @@ import math
 
 
 from . import palette as P
-from .draw import (ellipse, paint, fill, stroke, ribbon, taper, taper_to, union, darker, lighter,
+from .draw import (masked, ellipse, paint, fill, stroke, ribbon, taper, taper_to, union, darker, lighter,
         smooth_poly, heart, flower)
 from .girl import hu, hpath
 
@@ -73,29 +73,6 @@ def _mirror(pts):
     return [(-u, v) for u, v in pts]
 
 
-def _masked(c, builders, draw):
-    """Draw details clipped to the union of the hair shapes."""
-    c.push_group()
-    draw()
-    details = c.pop_group()
-    c.new_path()
-    for b in builders:
-        b()
-    x1, y1, x2, y2 = c.fill_extents()
-    c.new_path()
-    c.push_group()
-    for b in builders:
-        b()
-        c.set_source_rgba(1, 1, 1, 1)
-        c.fill()
-    mask = c.pop_group()
-    c.save()
-    # keep the ink bounded so recordings can measure it
-    c.rectangle(x1, y1, x2 - x1, y2 - y1)
-    c.clip()
-    c.set_source(details)
-    c.mask(mask)
-    c.restore()
 
 
 def _strands(c, f, col, starts, ends, w=2.6):
@@ -317,7 +294,7 @@ def draw_hair(c, f, item):
         extra[0]()
         extra = extra[1:]
     union(c, builders, col, lw / 2, shade=0.22)
-    _masked(c, builders, detail)
+    masked(c, builders, detail)
     for e in extra:
         e()
 
@@ -331,4 +308,4 @@ def draw_boy_hair(c, f, col=P.HAIR_DARK):
     def detail():
         _strands(c, f, col, [(0.1, 1.15)] * 4, [(-0.7, 0.8), (-0.25, 0.82), (0.25, 0.82), (0.7, 0.8)])
         _shine(c, f, col)
-    _masked(c, builders, detail)
+    masked(c, builders, detail)
