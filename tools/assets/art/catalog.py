@@ -153,22 +153,34 @@ def makeup_character(c, f):
     G.cut_eyes(c)
 
 
+# The look items both girls wear, drawn by the same code at two sizes: for each, the drawing
+# and how many variants the game numbers from 1.
+LOOK_ITEMS = {
+    'eyeBall': (K.draw_eyeball, 10), 'eyeshadow': (K.draw_eyeshadow, 10), 'blush': (K.draw_blush, 10),
+    'earing': (K.draw_earrings, 10), 'hair': (H.draw_hair, 8), 'eyeliner': (K.draw_eyeliner, 8),
+    'eyelash': (K.draw_eyelash, 8), 'lips': (K.draw_lips, 8), 'eyebrow': (K.draw_brow, 7),
+}
+
+
+def add_look_items(make, files):
+    """`files`: (file-name pattern, look layer, item kind), in the order to make them."""
+    for pattern, layer, kind in files:
+        draw, count = LOOK_ITEMS[kind]
+        for i in range(1, count + 1):
+            make(pattern % i, layer, lambda c, f, i=i, draw=draw: draw(c, f, i))
+
+
 add('mackup_background.png', 'makeup-face', 768, 1024, background(SC.makeup_background), stretch=BACKGROUND)
 mk('Mackup_eyeback.png', 'eyeback', K.draw_eyeback)
 mk('Mackup_character.png', 'char', makeup_character)
 mk('Mackup_char_eyeBall_defolt.png', 'eyeBall', lambda c, f: K.draw_eyeball(c, f, 0))
-for i in range(1, 11):
-    mk('Mackup_char_eyeBall%d.png' % i, 'eyeBall', lambda c, f, i=i: K.draw_eyeball(c, f, i))
-    mk('Mackup_char_eyeshadow%d.png' % i, 'eyeshadow', lambda c, f, i=i: K.draw_eyeshadow(c, f, i))
-    mk('Mackup_char_blusher%d.png' % i, 'blusher', lambda c, f, i=i: K.draw_blush(c, f, i))
-    mk('Mackup_char_earing%d.png' % i, 'earing', lambda c, f, i=i: K.draw_earrings(c, f, i))
-for i in range(1, 9):
-    mk('Mackup_char_hair%d.png' % i, 'hair', lambda c, f, i=i: H.draw_hair(c, f, i))
-    mk('Mackup_char_eyeliner%d.png' % i, 'eyeliner', lambda c, f, i=i: K.draw_eyeliner(c, f, i))
-    mk('Mackup_char_eyelash%d.png' % i, 'eyelash', lambda c, f, i=i: K.draw_eyelash(c, f, i))
-    mk('Mackup_char_lips%d.png' % i, 'lips', lambda c, f, i=i: K.draw_lips(c, f, i))
-for i in range(1, 8):
-    mk('Mackup_char_eyebrow%d.png' % i, 'eyebrow', lambda c, f, i=i: K.draw_brow(c, f, i))
+add_look_items(mk, [
+    ('Mackup_char_eyeBall%d.png', 'eyeBall', 'eyeBall'), ('Mackup_char_eyeshadow%d.png', 'eyeshadow', 'eyeshadow'),
+    ('Mackup_char_blusher%d.png', 'blusher', 'blush'), ('Mackup_char_earing%d.png', 'earing', 'earing'),
+    ('Mackup_char_hair%d.png', 'hair', 'hair'), ('Mackup_char_eyeliner%d.png', 'eyeliner', 'eyeliner'),
+    ('Mackup_char_eyelash%d.png', 'eyelash', 'eyelash'), ('Mackup_char_lips%d.png', 'lips', 'lips'),
+    ('Mackup_char_eyebrow%d.png', 'eyebrow', 'eyebrow'),
+])
 
 
 # strip cells (shared by the makeup and dress-up strips)
@@ -292,18 +304,13 @@ add('Dressupshadow.png', 'dressup-panel', 320, 380,
 add('Dressup_charactre.png', 'dressup-face', *DR_SIZE['char'], lambda c, im: G.draw_dress_body(c), DR['char'])
 dr_face('Dressup_eyeback.png', 'eyeback', K.draw_eyeback)
 dr_face('Dressup_eyeBall.png', 'eyeBall', lambda c, f: K.draw_eyeball(c, f, 0))
-for i in range(1, 11):
-    dr_face('Dressup_EyeBall%d.png' % i, 'eyeBall', lambda c, f, i=i: K.draw_eyeball(c, f, i))
-    dr_face('Dressup_EyeShadow%d.png' % i, 'eyeshadow', lambda c, f, i=i: K.draw_eyeshadow(c, f, i))
-    dr_face('blush%d.png' % i, 'blush', lambda c, f, i=i: K.draw_blush(c, f, i))
-    dr_face('Dressup_Char_Earing%d.png' % i, 'earing', lambda c, f, i=i: K.draw_earrings(c, f, i))
-for i in range(1, 9):
-    dr_face('Dressup_EyeLinar%d.png' % i, 'eyeliner', lambda c, f, i=i: K.draw_eyeliner(c, f, i))
-    dr_face('Dressup_EyeLash%d.png' % i, 'eyelash', lambda c, f, i=i: K.draw_eyelash(c, f, i))
-    dr_face('Dressup_Lips%d.png' % i, 'lips', lambda c, f, i=i: K.draw_lips(c, f, i))
-    dr_face('DressUp_Char_hair%d.png' % i, 'hair', lambda c, f, i=i: H.draw_hair(c, f, i))
-for i in range(1, 8):
-    dr_face('Dressup_EyeBrow%d.png' % i, 'eyebrow', lambda c, f, i=i: K.draw_brow(c, f, i))
+add_look_items(dr_face, [
+    ('Dressup_EyeBall%d.png', 'eyeBall', 'eyeBall'), ('Dressup_EyeShadow%d.png', 'eyeshadow', 'eyeshadow'),
+    ('blush%d.png', 'blush', 'blush'), ('Dressup_Char_Earing%d.png', 'earing', 'earing'),
+    ('Dressup_EyeLinar%d.png', 'eyeliner', 'eyeliner'), ('Dressup_EyeLash%d.png', 'eyelash', 'eyelash'),
+    ('Dressup_Lips%d.png', 'lips', 'lips'), ('DressUp_Char_hair%d.png', 'hair', 'hair'),
+    ('Dressup_EyeBrow%d.png', 'eyebrow', 'eyebrow'),
+])
 
 for i in range(1, 6):
     dr('Dressup_Char_Top%d.png' % i, 'top', lambda c, i=i: C.draw_top(c, i))
