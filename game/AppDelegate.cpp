@@ -28,6 +28,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applicationDidEnterBackground() {
     Director& director = Director::instance();
+    director.touchDispatcher().cancelAll();
     director.stopAnimation();
     director.audio().pauseBackgroundMusic();
     director.audio().pauseAllEffects();

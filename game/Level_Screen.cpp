@@ -9,7 +9,7 @@
 #include "game/MainScreen.h"
 #include "game/ScreenKit.h"
 #include "game/ScreenPattern.h"
-#include "game/Spa_View.h"
+#include "game/spa/Spa_View.h"
 #include "platform/mHelper.h"
 
 using namespace engine;

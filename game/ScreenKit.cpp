@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "game/Globals.h"
 
 using namespace engine;
@@ -30,4 +31,8 @@ void TapSparkle(Node& layer, Vec2 point, const std::string& plist) {
 
 unsigned PlayEffect(const std::string& file, bool loop) {
     return Director::instance().audio().playEffect(file, loop);
+}
+
+void SetImage(Sprite& sprite, const std::string& file) {
+    sprite.setTexture(Director::instance().textureCache().addImage(file));
 }

@@ -24,3 +24,6 @@ void TapSparkle(engine::Node& layer, engine::Vec2 point,
                 const std::string& plist = "level_tap.plist");
 
 unsigned PlayEffect(const std::string& file, bool loop = false);
+
+// Shows another picture on the sprite; its size and texture rectangle stay.
+void SetImage(engine::Sprite& sprite, const std::string& file);

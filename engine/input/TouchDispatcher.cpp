@@ -64,6 +64,12 @@ void TouchDispatcher::reset() {
     claims_.clear();
 }
 
+void TouchDispatcher::cancelAll() {
+    std::vector<TouchPoint> points;
+    for (const auto& [id, touch] : touches_) points.push_back({id, touch.locationInView()});
+    if (!points.empty()) dispatch(TouchPhase::Cancelled, points);
+}
+
 void TouchDispatcher::deliverToSets(TouchPhase phase, const TouchSet& set) {
     if (set.empty()) return;
     size_t count = sets_.size();

@@ -55,6 +55,9 @@ public:
     void dispatch(TouchPhase phase, const std::vector<TouchPoint>& points);
     // Forgets every finger (a new scene starts without stale touches).
     void reset();
+    // Cancels every finger still down, where it last was: a phone does so when the game
+    // leaves the screen, so nothing stays held while it is away.
+    void cancelAll();
     size_t activeTouches() const { return touches_.size(); }
 
 private:

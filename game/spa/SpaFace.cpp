@@ -1,0 +1,64 @@
+// The girl's face: blinking, praise voices, the eye pads' return, and the back key.
+#include "engine/actions/Animate.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/director/Director.h"
+#include "game/Globals.h"
+#include "game/Level_Screen.h"
+#include "game/ScreenKit.h"
+#include "game/spa/Spa_View.h"
+
+using namespace engine;
+
+namespace {
+
+// Drawn by a random number mod 9: the thank-you comes twice as often.
+const char* const kPraise[9] = {"amazing.mp3",   "bravo.mp3",    "excellent.mp3",
+                                "fantastic.mp3", "perfect.mp3",  "verygood.mp3",
+                                "thankyou.mp3",  "thankyou.mp3", "cool.mp3"};
+
+}  // namespace
+
+void Spa_View::EyeBlink() {
+    if (Cuke1_Eye != 0 || Cuke2_Eye != 0) return;  // the slices keep her eyes closed
+    SetImage(*Spa_Eyes, "Spa_Eyeopen.png");
+    Spa_Eyes->stopAllActions();
+    Spa_Eyes->runAction(RepeatForever::create(Sequence::create(
+        {Animate::create({"Spa_Eyeclose.png", "Spa_Eyeopen.png"}, 0.2f), DelayTime::create(3)})));
+}
+
+void Spa_View::StopeEyeBlink() {
+    Spa_Eyes->stopAllActions();
+    SetImage(*Spa_Eyes, "Spa_Eyeclose.png");
+}
+
+void Spa_View::playVoice() {
+    if (Voice_Id != 0) return;
+    Voice_Id = 1;
+    unsigned id = PlayEffect(kPraise[Random32() % 9]);
+    if (id != 0) Voice_Id = id;
+    scheduleOnce(&Spa_View::setVoice, 1.05f);
+}
+
+void Spa_View::setVoice() { Voice_Id = 0; }
+
+void Spa_View::SetEyeDust1() {
+    Tool_EyePad1->setTag(0);
+    Tool_EyePad1->setZOrder(15);
+    Tool_EyePad1->setPosition(DesignPos(151, 195));
+    Tool_EyePad1->runAction(ScaleTo::create(0.1f, MeanScale()));
+}
+
+void Spa_View::SetEyeDust2() {
+    Tool_EyePad2->setTag(0);
+    Tool_EyePad2->setZOrder(15);
+    Tool_EyePad2->setPosition(DesignPos(261, 195));
+    Tool_EyePad2->runAction(ScaleTo::create(0.1f, MeanScale()));
+}
+
+void Spa_View::keyBackClicked() {
+    Director::instance().audio().stopAllEffects();
+    PlayEffect("tap.mp3");
+    setKeypadEnabled(false);
+    Director::instance().replaceScene(Level_Screen::scene());
+}

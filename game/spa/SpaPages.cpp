@@ -1,0 +1,177 @@
+// The six tool pages: the next and previous buttons, the page set-up and the per-page reset.
+#include <vector>
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/Log.h"
+#include "game/Globals.h"
+#include "game/ScreenKit.h"
+#include "game/spa/Spa_View.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr uint8_t kEnabled = 255, kDisabled = 150;
+
+struct PageTool {
+    Sprite* Spa_View::*sprite;
+    float homeX;
+};
+
+using Page = std::vector<PageTool>;
+
+const Page& PageTools(int page) {
+    static const Page pages[6] = {{{&Spa_View::Tool_SoapStand, 185.53f},
+                                   {&Spa_View::Tool_Soap, 183.46f},
+                                   {&Spa_View::Tool_Shower, 390.97f},
+                                   {&Spa_View::Tool_Towel, 600}},
+                                  {{&Spa_View::Tool_MaskBox1, 176.54f},
+                                   {&Spa_View::Tool_Brush1, 223.92f},
+                                   {&Spa_View::Tool_Shower, 390.97f},
+                                   {&Spa_View::Tool_Towel, 600}},
+                                  {{&Spa_View::Tool_MaskBox2, 176.54f},
+                                   {&Spa_View::Tool_Brush2, 223.92f},
+                                   {&Spa_View::Tool_Shower, 390.97f},
+                                   {&Spa_View::Tool_Towel, 600}},
+                                  {{&Spa_View::Tool_MaskBox3, 176.54f},
+                                   {&Spa_View::Tool_Brush3, 223.92f},
+                                   {&Spa_View::Tool_Shower, 390.97f},
+                                   {&Spa_View::Tool_Towel, 600}},
+                                  {{&Spa_View::Tool_EyePad1, 151},
+                                   {&Spa_View::Tool_EyePad2, 261},
+                                   {&Spa_View::Tool_Table, 201},
+                                   {&Spa_View::Tool_Plucker, 400.25f},
+                                   {&Spa_View::Tool_Needle, 570.87f}},
+                                  {{&Spa_View::Tool_CukeTable, 211},
+                                   {&Spa_View::Tool_Cuke1, 159.46f},
+                                   {&Spa_View::Tool_Cuke2, 245.37f},
+                                   {&Spa_View::Tool_Steamer, 413},
+                                   {&Spa_View::Tool_Towel, 600}}};
+    static const Page none;
+    return page >= 1 && page <= 6 ? pages[page - 1] : none;
+}
+
+constexpr int kWashSteps[6] = {1, 2, 3, 4, 0, 5};
+
+Sprite* Spa_View::*const kParking[] = {
+    &Spa_View::Tool_SoapStand, &Spa_View::Tool_Soap,     &Spa_View::Tool_Shower,
+    &Spa_View::Tool_Towel,     &Spa_View::Tool_MaskBox1, &Spa_View::Tool_Brush1,
+    &Spa_View::Tool_MaskBox2,  &Spa_View::Tool_Brush2,   &Spa_View::Tool_MaskBox3,
+    &Spa_View::Tool_Brush3,    &Spa_View::Tool_EyePad1,  &Spa_View::Tool_EyePad2,
+    &Spa_View::Tool_Table,     &Spa_View::Tool_Plucker,  &Spa_View::Tool_Needle,
+    &Spa_View::Tool_CukeTable, &Spa_View::Tool_Cuke1,    &Spa_View::Tool_Cuke2,
+    &Spa_View::Tool_Steamer};
+
+void Bounce(Sprite* button) {
+    button->runAction(Sequence::create({ScaleTo::create(0.2f, 0.9f), ScaleTo::create(0.2f, 1),
+                                        ScaleTo::create(0.2f, 0.9f), ScaleTo::create(0.2f, 1)}));
+}
+
+}  // namespace
+
+// Returns whether a button took the touch; the tool tests still run after it.
+bool Spa_View::PageButtons() {
+    bool pressed = false;
+    if (Btn_Next->boundingBox().containsPoint(Panel_Point) && Btn_Next->opacity() == kEnabled) {
+        PlayEffect("tap.mp3");
+        Bounce(Btn_Next);
+        setTouchEnabled(false);
+        Btn_Prev->setOpacity(kEnabled);
+        if (Page_No == 5) Btn_Next->setOpacity(kDisabled);
+        for (const PageTool& t : PageTools(Page_No)) {
+            Sprite* s = this->*t.sprite;
+            s->runAction(Sequence::create(
+                {DelayTime::create(0.1f), MoveTo::create(0.2f, {-200, s->position().y})}));
+        }
+        Page_No = std::min(Page_No + 1, 6);
+        scheduleOnce(&Spa_View::Next_Tap, 0.3f);
+        pressed = true;
+    }
+    if (Btn_Prev->boundingBox().containsPoint(Panel_Point) && Btn_Prev->opacity() == kEnabled) {
+        PlayEffect("tap.mp3");
+        Bounce(Btn_Prev);
+        setTouchEnabled(false);
+        Btn_Next->setOpacity(kEnabled);
+        if (Page_No == 2) Btn_Prev->setOpacity(kDisabled);
+        for (const PageTool& t : PageTools(Page_No)) {
+            Sprite* s = this->*t.sprite;
+            s->runAction(Sequence::create(
+                {DelayTime::create(0.1f), MoveTo::create(0.2f, {1200, s->position().y})}));
+        }
+        Page_No = std::max(Page_No - 1, 1);
+        scheduleOnce(&Spa_View::Prev_Tap, 0.3f);
+        pressed = true;
+    }
+    return pressed;
+}
+
+namespace {
+
+void ShowPage(Spa_View& spa, float parkX) {
+    spa.scheduleOnce(&Spa_View::SetTouch, 0.2f);
+    spa.Reset();
+    for (Sprite* Spa_View::*member : kParking) {
+        Sprite* s = spa.*member;
+        s->setPosition(parkX, s->position().y);
+    }
+    spa.EyeBlink();
+    if (spa.Page_No < 1 || spa.Page_No > 6) return;
+    if (spa.Page_No != 5) spa.Wash_Step = kWashSteps[spa.Page_No - 1];
+    for (const PageTool& t : PageTools(spa.Page_No)) {
+        Sprite* s = spa.*t.sprite;
+        s->runAction(Sequence::create(
+            {DelayTime::create(0), MoveTo::create(0.2f, {t.homeX * POSX(), s->position().y})}));
+    }
+}
+
+}  // namespace
+
+void Spa_View::Next_Tap() {
+    log("spa: page %d", Page_No);
+    ShowPage(*this, -200);
+}
+void Spa_View::Prev_Tap() {
+    log("spa: page %d", Page_No);
+    ShowPage(*this, 1100);
+}
+
+void Spa_View::Reset() {
+    for (Sprite* drop : Water_Drop) drop->setOpacity(0);
+    Dry_Count = 0;
+    Loop_On = 0;
+    Wash_Step = 0;
+    for (Sprite* cuke : {Tool_Cuke1, Tool_Cuke2}) {
+        cuke->stopAllActions();
+        cuke->setScale(MeanScale());
+        cuke->setTag(0);
+    }
+    for (Sprite* cuke : {Move_Cuke1, Move_Cuke2}) {
+        cuke->stopAllActions();
+        cuke->setScale(0);
+    }
+    const Vec2 padHomes[2] = {DesignPos(151, 195), DesignPos(261, 195)};
+    Sprite* pads[2] = {Tool_EyePad1, Tool_EyePad2};
+    for (int i = 0; i < 2; ++i) {
+        pads[i]->stopAllActions();
+        pads[i]->unscheduleAllCallbacks();
+        pads[i]->setScale(MeanScale());
+        pads[i]->setTag(0);
+        pads[i]->setZOrder(15);
+        pads[i]->setPosition(padHomes[i]);
+    }
+    for (Sprite* s : {Soap_Foam, Face_Mask1, Face_Mask2, Face_Mask3}) s->setVisible(false);
+    for (Sprite* s : {Face_Mask1, Face_Mask2, Face_Mask3}) s->setTag(0);
+    Painter.clear();
+    Paint_Texture->setZOrder(-1);
+    Soap_Foam->setTag(0);
+    Spa_Eraser->setScale(MeanScale());
+    ClearCoverage();
+    Cuke1_Eye = 0;
+    Cuke2_Eye = 0;
+    EyeBlink();
+}
+
+void Spa_View::ResetSpa() { ResetLookState(); }
+
+void Spa_View::SetTouch() { setTouchEnabled(true); }

@@ -1,0 +1,311 @@
+// Picking a tool up from the panel and putting it back when the finger lifts.
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/Globals.h"
+#include "game/ScreenKit.h"
+#include "game/spa/Spa_View.h"
+
+using namespace engine;
+
+namespace {
+
+bool Inside(const Sprite* s, Vec2 p) { return s->boundingBox().containsPoint(p); }
+bool Idle(const Sprite* s) { return s->numberOfRunningActions() == 0; }
+
+// The moving sprite pops in a little larger than its size, or grows to it.
+void Pop(Sprite* s, float peak = 1.2f) {
+    float mean = MeanScale();
+    s->runAction(
+        Sequence::create({ScaleTo::create(0.2f, mean * peak), ScaleTo::create(0.2f, mean)}));
+}
+void Grow(Sprite* s) { Pop(s, 1.0f); }
+
+// The panel sprite vanishes: at once or over `duration`, then holds for `hold`.
+void Vanish(Sprite* s, float duration, float hold) {
+    s->runAction(Sequence::create({ScaleTo::create(duration, 0), DelayTime::create(hold)}));
+}
+void VanishTwice(Sprite* s) {
+    s->runAction(Sequence::create({ScaleTo::create(0, 0), ScaleTo::create(0.2f, 0)}));
+}
+
+void SendBack(Sprite* moving, const Sprite* home) {
+    moving->stopAllActions();
+    moving->runAction(
+        Sequence::create({MoveTo::create(0.1f, home->position()), ScaleTo::create(0.1f, 0)}));
+}
+void Restore(Sprite* panel) {
+    panel->stopAllActions();
+    panel->runAction(
+        Sequence::create({DelayTime::create(0.1f), ScaleTo::create(0.1f, POSX(), POSY())}));
+}
+
+void StopEffect(unsigned id) {
+    if (id) Director::instance().audio().stopEffect(id);
+}
+
+}  // namespace
+
+const Touch* Spa_View::HeldTouch(const TouchSet& touches) const {
+    for (const Touch* t : touches)
+        if (t->id() == Held_Touch) return t;
+    return nullptr;
+}
+
+void Spa_View::UpdatePoints(const Touch& touch) {
+    Vec2 gl = Director::instance().convertToGL(touch.locationInView());
+    Panel_Point = Panel_Layer->convertToNodeSpace(gl);
+    Touch_Point = convertToNodeSpace(gl);
+}
+
+void Spa_View::touchesBegan(const TouchSet& touches) {
+    // While one finger holds a tool, the others play no part.
+    if (touches.empty() || Tool_Id != 0) return;
+    const Touch& touch = *touches.front();
+    UpdatePoints(touch);
+    PageButtons();
+    if (PickUp()) Held_Touch = touch.id();
+}
+
+void Spa_View::touchesEnded(const TouchSet& touches) {
+    log("eye pad 2 at %.2f, %.2f", Tool_EyePad2->position().x, Tool_EyePad2->position().y);
+    if (!HeldTouch(touches)) return;
+    Held_Touch = -1;
+    Release();
+}
+
+// A finger the system takes away ends its stroke as a lift would.
+void Spa_View::touchesCancelled(const TouchSet& touches) { touchesEnded(touches); }
+
+bool Spa_View::PickUp() {
+    const Vec2 p = Panel_Point;
+    float mean = MeanScale();
+    // A brush is taken from its box too; its own sprite still scaling back refuses it.
+    auto MaskBrushUnder = [&](Vec2 at) {
+        Sprite* boxes[3] = {Tool_MaskBox1, Tool_MaskBox2, Tool_MaskBox3};
+        Sprite* brushes[3] = {Tool_Brush1, Tool_Brush2, Tool_Brush3};
+        for (int n = 1; n <= 3; ++n) {
+            Sprite* brush = brushes[n - 1];
+            if ((Inside(brush, at) || Inside(boxes[n - 1], at)) && Idle(brush)) return n;
+        }
+        return 0;
+    };
+    // Pads and slices lying on the face (tag 1) stay there.
+    auto EyePadUnder = [&](Vec2 at) {
+        if (Inside(Tool_EyePad2, at) && Tool_EyePad2->tag() != 1) return 2;
+        if (Inside(Tool_EyePad1, at) && Tool_EyePad1->tag() != 1) return 1;
+        return 0;
+    };
+    auto CukeUnder = [&](Vec2 at) {
+        if (Inside(Tool_Cuke1, at) && Tool_Cuke1->tag() != 1) return 1;
+        if (Inside(Tool_Cuke2, at) && Tool_Cuke2->tag() != 1) return 2;
+        return 0;
+    };
+    if (Inside(Tool_Soap, p) && Idle(Tool_Soap)) {
+        StopeEyeBlink();
+        Cover_Count = 0;
+        PlayEffect("tap.mp3");
+        Pop(Move_Soap);
+        Vanish(Tool_Soap, 0, 0.2f);
+        Tool_Id = 1;
+        Move_Soap->setZOrder(25);
+    } else if (Inside(Tool_Shower, p)) {
+        StopeEyeBlink();
+        Cover_Count = 0;
+        PlayEffect("tap.mp3");
+        Pop(Move_Shower);
+        Vanish(Tool_Shower, 0.2f, 0.2f);
+        Vec2 at = Move_Shower->position();
+        Shower_Fx->setPosition(at.x - 20 * POSX(), at.y + 20 * POSY());
+        Shower_Fx->setVisible(true);
+        Tool_Id = 2;
+        Move_Shower->setZOrder(50);
+    } else if (Inside(Tool_Towel, p) && Idle(Tool_Towel)) {
+        StopeEyeBlink();
+        Cover_Count = 0;
+        PlayEffect("tap.mp3");
+        Pop(Move_Towel);
+        Vanish(Tool_Towel, 0.1f, 0.2f);
+        Tool_Id = 3;
+        Move_Towel->setZOrder(50);
+    } else if (int n = MaskBrushUnder(p)) {
+        Sprite* boxes[3] = {Tool_MaskBox1, Tool_MaskBox2, Tool_MaskBox3};
+        Sprite* brushes[3] = {Tool_Brush1, Tool_Brush2, Tool_Brush3};
+        StopeEyeBlink();
+        Director::instance().audio().stopAllEffects();
+        SetImage(*Move_Brush, "Spa_MoveBrush" + std::to_string(n) + ".png");
+        Pop(Move_Brush);
+        boxes[n - 1]->runAction(
+            Sequence::create({ScaleTo::create(0.2f, mean), ScaleTo::create(0.2f, mean)}));
+        VanishTwice(brushes[n - 1]);
+        PlayEffect("tap.mp3");
+        if (n == 2 && Voice_Mask != 1) {
+            Voice_Mask = 1;
+            Director::instance().audio().stopAllEffects();
+            PlayEffect("25_a facial mask is my favourite.mp3");
+        }
+        Tool_Id = 3 + n;
+        Move_Brush->setZOrder(20);
+    } else if (int k = EyePadUnder(p)) {
+        Sprite* pad = k == 1 ? Tool_EyePad1 : Tool_EyePad2;
+        PlayEffect("tap.mp3");
+        Pop(pad, 0.8f);
+        Tool_Id = 11 + k;
+        pad->setZOrder(20);
+    } else if (Inside(Tool_Plucker, p)) {
+        StopeEyeBlink();
+        if (Voice_Brow != 2) {
+            Director::instance().audio().stopAllEffects();
+            PlayEffect("26_time to get my eyebrows trimmed now.mp3");
+            Voice_Brow = 2;
+        }
+        Grow(Move_Plucker);
+        VanishTwice(Tool_Plucker);
+        PlayEffect("tap.mp3");
+        Spa_Eraser->setScale(mean * 0.3f);
+        Tool_Id = 7;
+        Move_Plucker->setZOrder(20);
+    } else if (Inside(Tool_Needle, p)) {
+        StopeEyeBlink();
+        Grow(Move_Needle);
+        VanishTwice(Tool_Needle);
+        if (Voice_Pimple != 1) {
+            Director::instance().audio().stopAllEffects();
+            PlayEffect("23_the pimples are gone.mp3");
+            Voice_Pimple = 1;
+        }
+        PlayEffect("tap.mp3");
+        Tool_Id = 8;
+        Spa_Eraser->setScale(mean * 0.3f);
+        Move_Needle->setZOrder(20);
+    } else if (int k = CukeUnder(p)) {
+        StopeEyeBlink();
+        if (k == 2) log("A.......2");
+        Sprite* moving = k == 1 ? Move_Cuke1 : Move_Cuke2;
+        Grow(moving);
+        VanishTwice(k == 1 ? Tool_Cuke1 : Tool_Cuke2);
+        PlayEffect("tap.mp3");
+        Tool_Id = 8 + k;
+        moving->setZOrder(51);
+    } else if (Inside(Tool_Steamer, p)) {
+        StopeEyeBlink();
+        Grow(Move_Steamer);
+        VanishTwice(Tool_Steamer);
+        PlayEffect("tap.mp3");
+        Spa_Eraser->setScale(mean);
+        Tool_Id = 11;
+        Steam_Fx->setPosition(Touch_Point.x, Touch_Point.y + 50 * POSY());
+        Steam_Fx->setVisible(true);
+        Tool_Steamer->setZOrder(19);
+        Steam_Fx->setZOrder(20);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Spa_View::Release() {
+    switch (Tool_Id) {
+        case 1:
+            StopEffect(Loop_Id);
+            ClearCoverage();
+            Loop_On = 0;
+            ParkEraser();
+            Soap_Foam->setTag(0);
+            Tool_Id = 0;
+            Tool_Soap->setZOrder(10);
+            Move_Soap->stopAllActions();
+            Move_Soap->runAction(Sequence::create(
+                {MoveTo::create(0.1f, DesignPos(183.46f, 182.14f)), ScaleTo::create(0.1f, 0)}));
+            Tool_Soap->stopAllActions();
+            Tool_Soap->runAction(
+                Sequence::create({MoveTo::create(0.1f, DesignPos(183.46f, 182.14f)),
+                                  ScaleTo::create(0.1f, POSX(), POSY())}));
+            break;
+        case 2:
+            StopEffect(Loop_Id);
+            ClearCoverage();
+            ParkEraser();
+            Loop_On = 0;
+            Tool_Id = 0;
+            Shower_Fx->setPosition(102100, 1542);
+            SendBack(Move_Shower, Tool_Shower);
+            Restore(Tool_Shower);
+            break;
+        case 3:
+            ParkEraser();
+            StopEffect(Loop_Id);
+            Tool_Id = 0;
+            Loop_On = 0;
+            SendBack(Move_Towel, Tool_Towel);
+            Restore(Tool_Towel);
+            break;
+        case 4:
+        case 5:
+        case 6: {
+            int n = Tool_Id - 3;
+            Sprite* brush = n == 1 ? Tool_Brush1 : n == 2 ? Tool_Brush2 : Tool_Brush3;
+            Sprite* mask = n == 1 ? Face_Mask1 : n == 2 ? Face_Mask2 : Face_Mask3;
+            StopEffect(Loop_Id);
+            ClearCoverage();
+            Tool_Id = 0;
+            ParkEraser();
+            Loop_On = 0;
+            SendBack(Move_Brush, brush);
+            mask->setTag(0);
+            Restore(brush);
+            break;
+        }
+        case 12:
+        case 13: {
+            Sprite* pad = Tool_Id == 12 ? Tool_EyePad1 : Tool_EyePad2;
+            if (pad->tag() == 1) break;
+            Tool_Id = 0;
+            pad->setPosition(pad == Tool_EyePad1 ? DesignPos(151, 195) : DesignPos(261, 195));
+            break;
+        }
+        case 7:
+        case 8:
+        case 9:
+        case 10: {
+            Sprite* moving[4] = {Move_Plucker, Move_Needle, Move_Cuke1, Move_Cuke2};
+            Sprite* panel[4] = {Tool_Plucker, Tool_Needle, Tool_Cuke1, Tool_Cuke2};
+            int i = Tool_Id - 7;
+            ParkEraser();
+            StopEffect(Loop_Id);
+            Tool_Id = 0;
+            SendBack(moving[i], panel[i]);
+            Restore(panel[i]);
+            break;
+        }
+        case 11:
+            ParkEraser();
+            StopEffect(Loop_On);
+            Loop_On = 0;
+            Tool_Id = 0;
+            Steam_Fx->setVisible(false);
+            SendBack(Move_Steamer, Tool_Steamer);
+            Restore(Tool_Steamer);
+            break;
+        default:
+            return;
+    }
+    EyeBlink();
+}
+
+// Loops belong to a tool at work; none may outlive the screen.
+void Spa_View::StopToolSounds() {
+    if (Tool_Id == 11) {
+        StopEffect(Loop_On);
+    } else if (Loop_On) {
+        StopEffect(Loop_Id);
+    }
+    Loop_On = 0;
+}
+
+void Spa_View::onExit() {
+    StopToolSounds();
+    Layer::onExit();
+}
