@@ -56,6 +56,7 @@ public:
     void touchDown(float x, float y, int id = 0) { host_.touchDown({x, y}, id); }
     void touchMove(float x, float y, int id = 0) { host_.touchMove({x, y}, id); }
     void touchUp(float x, float y, int id = 0) { host_.touchUp({x, y}, id); }
+    void touchCancel(float x, float y, int id = 0) { host_.touchCancel({x, y}, id); }
     void tap(float x, float y) { host_.tap({x, y}); }
     void back() { host_.back(); }
     void background() { host_.enterBackground(); }

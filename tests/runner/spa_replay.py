@@ -140,6 +140,64 @@ def wash():
     s.next_page()
     s.shower(110)
     s.shot("spa-page2.png")
+    s.at("dump spa-wash.json")
+    s.wait(0.5)
+    s.at("quit")
+    return s
+
+
+def spots(s, tool, points, dx, dy):
+    """The plucker's and the needle's tips sit off the finger: reach each spot with the tip."""
+    s.hold(tool)
+    for x, y in points:
+        s.move((x + dx, y + dy))
+        s.move((x + dx, y + dy))
+    s.up()
+
+
+def lay(s, tool, target):
+    s.hold(tool)
+    s.move(target)
+    s.move(target)
+    s.up()
+
+
+def full():
+    s = Script(1.6)
+    s.tap((595, 200))
+    s.wait(1.0)
+    s.tap((142, 300))
+    s.wait(1.5)
+    s.shot("full-1-dirty.png")
+    s.scrub("soap")
+    s.shower(270)
+    s.shot("full-1-clean.png")
+    for page in (2, 3, 4):
+        s.next_page()
+        s.scrub("brush", lift=50)
+        s.shot(f"full-{page}-mask.png")
+        s.shower(270)
+        s.shot(f"full-{page}-clean.png")
+    s.next_page()
+    spots(s, "plucker", HAIRS, 65, -35)
+    spots(s, "needle", PIMPLES, 95, 0)
+    lay(s, "pad1", (273.72, 540.96))
+    lay(s, "pad2", (494.39, 541.39))
+    s.shot("full-5-pads.png")
+    s.wait(4.0)  # the pads drop away
+    s.shot("full-5-clean.png")
+    s.next_page()
+    lay(s, "cuke1", (289.8, 589.46))
+    lay(s, "cuke2", (506.9, 582.98))
+    s.shot("full-6-cukes.png")
+    s.hold("steamer")
+    s.move((506.9, 562.98))  # steam on an eye lifts both slices
+    for i in range(250):
+        s.move((380 + (i % 20) * 2, 500))
+    s.up()
+    s.wait(1.0)
+    s.shot("full-6-clean.png")
+    s.at("dump spa-full.json")
     s.wait(0.5)
     s.at("quit")
     return s
@@ -147,7 +205,7 @@ def wash():
 
 def main():
     scenario = sys.argv[1] if len(sys.argv) > 1 else "wash"
-    script = {"wash": wash}[scenario]()
+    script = {"wash": wash, "full": full}[scenario]()
     print("\n".join(script.lines))
 
 
