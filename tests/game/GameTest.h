@@ -13,10 +13,12 @@
 class GameTest : public testing::Test {
 protected:
     void SetUp() override { launch(); }
-    void launch(uint64_t seed = 1) {
+    // With graphics, the game draws for real into an offscreen EGL surface.
+    void launch(uint64_t seed = 1, bool graphics = false) {
         game.reset();
         testing_support::GameHarness::Options options;
         options.seed = seed;
+        options.graphics = graphics;
         game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
         game->start();
     }

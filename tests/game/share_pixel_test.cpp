@@ -13,12 +13,7 @@ namespace {
 
 class SharePixelTest : public GameTest {
 protected:
-    void SetUp() override {
-        testing_support::GameHarness::Options options;
-        options.graphics = true;
-        game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
-        game->start();
-    }
+    void SetUp() override { launch(1, true); }
     // The pixel under a window design point, in a picture of the window.
     static Color4B at(const Image& image, float x, float y) {
         int px = static_cast<int>(x * static_cast<float>(image.width()) / 768);

@@ -11,10 +11,7 @@ namespace {
 class SpaPixelTest : public SpaFixture {
 protected:
     void SetUp() override {
-        testing_support::GameHarness::Options options;
-        options.graphics = true;
-        game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
-        game->start();
+        launch(1, true);
         enterSpa();
     }
     // The paint texture's alpha under a point of the spa layer (it lies centred on the layer).

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/FileSystem.h"
+#include "engine/director/Director.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTarget.h"
@@ -22,6 +23,22 @@ inline std::ostream& operator<<(std::ostream& os, const Color4B& c) {
 namespace pixeltest {
 
 using namespace engine;
+
+// Puts the director on a headless context of width x height pixels showing the game's
+// 768 x 1024 exact-fit canvas, with graphics on.
+inline ::testing::AssertionResult startDirectorOn(headless::EglContext& context, int width,
+                                                  int height) {
+    if (!context.valid()) return ::testing::AssertionFailure() << context.error();
+    Director& d = Director::instance();
+    d.sharedView().setFrameSize(width, height);
+    d.setOpenGLView(&d.sharedView());
+    d.sharedView().setDesignResolution(768, 1024, View::Policy::ExactFit);
+    d.setGraphicsAvailable(true);
+    d.setScreen(context.framebuffer(), width, height);
+    d.startGraphics();
+    if (!d.glRenderer()) return ::testing::AssertionFailure() << "no renderer";
+    return ::testing::AssertionSuccess();
+}
 
 // Channels within one step of each other: blending rounds in the last bit.
 inline ::testing::AssertionResult near(Color4B actual, Color4B expected, int tolerance = 1) {

@@ -31,14 +31,7 @@ protected:
         Director& d = Director::instance();
         d.reset();
         context_ = std::make_unique<headless::EglContext>(kWidth, kHeight);
-        ASSERT_TRUE(context_->valid()) << context_->error();
-        d.sharedView().setFrameSize(kWidth, kHeight);
-        d.setOpenGLView(&d.sharedView());
-        d.sharedView().setDesignResolution(768, 1024, View::Policy::ExactFit);
-        d.setGraphicsAvailable(true);
-        d.setScreen(context_->framebuffer(), kWidth, kHeight);
-        d.startGraphics();
-        ASSERT_NE(d.glRenderer(), nullptr);
+        ASSERT_TRUE(startDirectorOn(*context_, kWidth, kHeight));
         d.glRenderer()->setClearColor({0, 0, 0, 1});
         buildScene();
     }
