@@ -27,3 +27,19 @@ unsigned PlayEffect(const std::string& file, bool loop = false);
 
 // Shows another picture on the sprite; its size and texture rectangle stay.
 void SetImage(engine::Sprite& sprite, const std::string& file);
+
+// Lends a sprite another blend pair for as long as this lives.
+class BlendLease {
+public:
+    BlendLease(engine::Sprite& sprite, engine::BlendFunc blend)
+        : sprite_(sprite), kept_(sprite.blendFunc()) {
+        sprite_.setBlendFunc(blend);
+    }
+    ~BlendLease() { sprite_.setBlendFunc(kept_); }
+    BlendLease(const BlendLease&) = delete;
+    BlendLease& operator=(const BlendLease&) = delete;
+
+private:
+    engine::Sprite& sprite_;
+    engine::BlendFunc kept_;
+};

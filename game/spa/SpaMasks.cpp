@@ -25,10 +25,9 @@ void Spa_View::MaskBrush(int n, const Touch& touch) {
         mask->setTag(1);
         Photo_Init();
     }
-    Segment s = StrokeSegment(touch);
     float lift = 50 * POSY();
-    Painter.stroke(
-        s.current, s.previous,
+    OverlayStroke(
+        touch,
         [&](Vec2 p) {
             Move_Brush->setPosition(p);
             Spa_Eraser->setPosition(p.x, p.y + lift);

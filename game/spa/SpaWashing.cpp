@@ -12,6 +12,7 @@ using namespace engine;
 
 namespace {
 
+// Added on top of the snapshot, only where the snapshot still holds the face.
 constexpr BlendFunc kOnSnapshot{blend::DST_ALPHA, blend::ONE};
 
 bool Overlap(const Node* a, const Node* b) { return a->boundingBox().intersects(b->boundingBox()); }
@@ -67,6 +68,15 @@ Spa_View::Segment Spa_View::StrokeSegment(const Touch& touch) const {
             convertToNodeSpace(d.convertToGL(touch.previousLocationInView()))};
 }
 
+// The screen shows the overlay as its art is drawn; the additive pair, on an opaque screen,
+// would wash the mask's colour and the foam's bubbles out to white.
+void Spa_View::OverlayStroke(const Touch& touch, const std::function<void(Vec2)>& place,
+                             Sprite* overlay) {
+    Segment s = StrokeSegment(touch);
+    BlendLease onSnapshot(*overlay, kOnSnapshot);
+    Painter.stroke(s.current, s.previous, place, overlay);
+}
+
 void Spa_View::Photo_Init() {
     Cover_Count = 0;
     Paint_Texture->setZOrder(1);
@@ -80,7 +90,6 @@ void Spa_View::Photo_Init() {
     if (!shown) return;
     shown->setVisible(true);
     shown->setOpacity(255);
-    shown->setBlendFunc(kOnSnapshot);
 }
 
 void Spa_View::CoverSingleMark() {
@@ -138,9 +147,8 @@ void Spa_View::Soap(const Touch& touch) {
         Soap_Foam->setTag(1);
         Photo_Init();
     }
-    Segment s = StrokeSegment(touch);
-    Painter.stroke(
-        s.current, s.previous,
+    OverlayStroke(
+        touch,
         [&](Vec2 p) {
             Move_Soap->setPosition(p);
             Spa_Eraser->setPosition(p);

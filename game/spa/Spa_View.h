@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Layer.h"
@@ -161,6 +162,10 @@ private:
         engine::Vec2 current, previous;
     };
     Segment StrokeSegment(const engine::Touch& touch) const;
+    // The scrub stroke of the soap and the masks: `place` puts the tool at each point, and
+    // the overlay (foam or mask) is drawn into the snapshot after the stamps.
+    void OverlayStroke(const engine::Touch& touch, const std::function<void(engine::Vec2)>& place,
+                       engine::Sprite* overlay);
     void CoverSingleMark();
     bool CompletionTest();
     void SpaReward(engine::Vec2 at, const char* effect = "object_tap_sparkle.mp3",
