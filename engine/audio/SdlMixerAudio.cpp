@@ -67,7 +67,7 @@ SdlMixerAudio::~SdlMixerAudio() {
 
 bool SdlMixerAudio::resolve(const std::string& file, const char* what, std::string& path) const {
     if (!assets_.assetExists(file)) {
-        log("audio: %s file missing: %s", what, file.c_str());
+        if (assets_.firstProblemWith(file)) log("audio: %s file missing: %s", what, file.c_str());
         return false;
     }
     path = assets_.assetPath(file);
@@ -87,7 +87,7 @@ void SdlMixerAudio::playBackgroundMusic(const std::string& file, bool loop) {
         music_ = Mix_LoadMUS(path.c_str());
         if (music_) {
             musicFile_ = file;
-        } else {
+        } else if (assets_.firstProblemWith(file)) {
             log("audio: cannot decode music %s: %s", file.c_str(), Mix_GetError());
         }
     }
@@ -128,7 +128,8 @@ Mix_Chunk* SdlMixerAudio::chunk(const std::string& file) {
     if (!resolve(file, "effect", path)) return nullptr;
     Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
     if (!loaded) {
-        log("audio: cannot decode effect %s: %s", file.c_str(), Mix_GetError());
+        if (assets_.firstProblemWith(file))
+            log("audio: cannot decode effect %s: %s", file.c_str(), Mix_GetError());
         return nullptr;
     }
     chunks_.emplace(file, loaded);

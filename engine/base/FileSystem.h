@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,15 @@ public:
     }
     static bool isSafeName(const std::string& name);
 
+    // True the first time a problem with this asset is reported, so that each missing or
+    // broken file makes one log line however often the game asks for it.
+    bool firstProblemWith(const std::string& name) const { return reported_.insert(name).second; }
+
 private:
     std::string assetRoot_ = ".";
     std::string writableDir_ = ".";
     std::function<void(const std::string&)> writeObserver_;
+    mutable std::set<std::string> reported_;
 };
 
 }  // namespace engine

@@ -159,7 +159,8 @@ void readSettings(Reader& r, ParticleConfig& c) {
 
 }  // namespace
 
-ParticleConfig ParticleConfig::parse(std::span<const uint8_t> bytes, std::string_view sourceName) {
+ParticleConfig ParticleConfig::parse(std::span<const uint8_t> bytes, std::string_view sourceName,
+                                     const FileSystem* reporter) {
     ParticleConfig config;
     config.sourceName = sourceName;
     std::string error;
@@ -174,7 +175,8 @@ ParticleConfig ParticleConfig::parse(std::span<const uint8_t> bytes, std::string
             decodeTextureImageData(imageText, config.textureImage, error);
     }
     if (!error.empty()) {
-        log("particles: %s: %s", config.sourceName.c_str(), error.c_str());
+        if (!reporter || reporter->firstProblemWith(config.sourceName))
+            log("particles: %s: %s", config.sourceName.c_str(), error.c_str());
         ParticleConfig invalid;
         invalid.sourceName = config.sourceName;
         return invalid;
@@ -186,12 +188,12 @@ ParticleConfig ParticleConfig::parse(std::span<const uint8_t> bytes, std::string
 ParticleConfig ParticleConfig::load(const FileSystem& files, const std::string& name) {
     auto bytes = files.readAsset(name);
     if (!bytes) {
-        log("particles: %s: cannot read the file", name.c_str());
+        if (files.firstProblemWith(name)) log("particles: %s: cannot read the file", name.c_str());
         ParticleConfig invalid;
         invalid.sourceName = name;
         return invalid;
     }
-    return parse(*bytes, name);
+    return parse(*bytes, name, &files);
 }
 
 BlendFunc ParticleConfig::drawBlendFunc() const {

@@ -69,7 +69,9 @@ struct ParticleConfig {
     std::vector<uint8_t> textureImage;  // image file bytes from textureImageData, else empty
 
     // Reads a plist. Any failure gives one log line and a config with valid == false.
-    static ParticleConfig parse(std::span<const uint8_t> bytes, std::string_view sourceName);
+    // A broken file is logged; with a reporter, only the first time it is seen.
+    static ParticleConfig parse(std::span<const uint8_t> bytes, std::string_view sourceName,
+                                const FileSystem* reporter = nullptr);
     static ParticleConfig load(const FileSystem& files, const std::string& name);
 
     // The pair to draw the emitter's premultiplied quads with: a straight-alpha source

@@ -17,13 +17,14 @@ bool TextureCache::readHeader(const std::string& file, int& width, int& height) 
     std::unique_ptr<FILE, int (*)(FILE*)> f(path.empty() ? nullptr : std::fopen(path.c_str(), "rb"),
                                             std::fclose);
     if (!f) {
-        log("texture '%s': no such image in '%s'", file.c_str(), files_.assetRoot().c_str());
+        if (files_.firstProblemWith(file))
+            log("texture '%s': no such image in '%s'", file.c_str(), files_.assetRoot().c_str());
         return false;
     }
     uint8_t header[33];
     size_t n = std::fread(header, 1, sizeof header, f.get());
     if (!Image::readPngSize(header, n, width, height)) {
-        log("texture '%s': not a readable PNG header", file.c_str());
+        if (files_.firstProblemWith(file)) log("texture '%s': not a readable PNG header", file.c_str());
         return false;
     }
     return true;
@@ -32,14 +33,16 @@ bool TextureCache::readHeader(const std::string& file, int& width, int& height) 
 bool TextureCache::uploadFromFile(Texture2D& texture) const {
     auto bytes = files_.readAsset(texture.file());
     if (!bytes) {
-        log("texture '%s': no such image in '%s'", texture.file().c_str(),
-            files_.assetRoot().c_str());
+        if (files_.firstProblemWith(texture.file()))
+            log("texture '%s': no such image in '%s'", texture.file().c_str(),
+                files_.assetRoot().c_str());
         return false;
     }
     std::string error;
     auto image = Image::decodePng(bytes->data(), bytes->size(), &error);
     if (!image) {
-        log("texture '%s': %s", texture.file().c_str(), error.c_str());
+        if (files_.firstProblemWith(texture.file()))
+            log("texture '%s': %s", texture.file().c_str(), error.c_str());
         return false;
     }
     if (texture.width_ == 0) {

@@ -235,7 +235,7 @@ TYPED_TEST(AudioBackendTest, VolumesAreClampedAndForwardedClamped) {
     }
 }
 
-TYPED_TEST(AudioBackendTest, MissingFilesGiveIdZeroAndOneLogLine) {
+TYPED_TEST(AudioBackendTest, MissingFilesGiveIdZeroAndOneLogLineEach) {
     auto& audio = *this->audio;
     for (const char* name : {"nowhere.mp3", "../long.wav", ""}) {
         LogCapture log;
@@ -249,8 +249,10 @@ TYPED_TEST(AudioBackendTest, MissingFilesGiveIdZeroAndOneLogLine) {
     EXPECT_EQ(audio.playEffect("long.wav"), 1u);
 
     LogCapture log;
+    EXPECT_EQ(audio.playEffect("nowhere.mp3"), 0u);
+    EXPECT_TRUE(log.lines.empty()) << "a missing file is told once, however often it is asked for";
     audio.playBackgroundMusic("long.wav", true);
-    audio.playBackgroundMusic("nowhere.mp3", true);
+    audio.playBackgroundMusic("no-music.mp3", true);
     EXPECT_EQ(log.lines.size(), 1u);
     EXPECT_FALSE(audio.isMusicPlaying()) << "asking for a new track ends the old one";
 }
@@ -320,7 +322,7 @@ TEST(SdlMixerAudioTest, BrokenFilesGiveIdZeroAndOneLogLine) {
     }
     LogCapture log;
     audio->playBackgroundMusic("broken.mp3", true);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.lines.empty()) << "already told as an effect";
     EXPECT_FALSE(audio->isMusicPlaying());
     EXPECT_EQ(audio->playEffect("long.wav"), 1u);
     EXPECT_EQ(audio->cachedEffectCount(), 1u) << "failures are not cached as sounds";
