@@ -8,7 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/NineSliceSprite.h"
-#include "game/Globals.h"
+#include "widgets/ScreenLayout.h"
+#include "widgets/StripTouch.h"
 
 using engine::Affine;
 using engine::Node;

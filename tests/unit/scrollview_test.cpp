@@ -10,8 +10,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Scene.h"
-#include "game/Globals.h"
 #include "tests/harness/GameHarness.h"
+#include "widgets/ScreenLayout.h"
+#include "widgets/StripTouch.h"
 #include "widgets/VEScrollView.h"
 
 using namespace engine;
@@ -29,6 +30,13 @@ public:
     std::vector<int> tags;
 };
 
+// The shared state the strips read and write, as at process start.
+void resetStripState() {
+    isIphone5 = false;
+    scrollX = scrollY = 0;
+    isScrollViewTouch = false;
+}
+
 Node* makeCell(Size size, int tag) {
     Node* n = Node::create();
     n->setContentSize(size);
@@ -40,14 +48,14 @@ Node* makeCell(Size size, int tag) {
 class StripTest : public testing::Test {
 protected:
     StripTest() : fixture(768, 1024) {
-        ResetGlobals();
+        resetStripState();
         scene = Scene::create();
         owner = Layer::create();
         scene->addChild(owner);
         picker = Picker::create();
         owner->addChild(picker);
     }
-    ~StripTest() override { ResetGlobals(); }
+    ~StripTest() override { resetStripState(); }
 
     // Built in the order the activity screens use; `cells` cells of `cell` size, tagged 1..n.
     VEScrollView* addStrip(int type, Size view, int cells, Size cell = {100, 100},
