@@ -174,8 +174,10 @@ void SettingPannel::menuItemFunction(Node* sender) {
 
 // The activity as it stands, full height and without the panel, into "Image_Save.png".
 void SettingPannel::Capture() {
-    RenderTexture* picture =
-        RenderTexture::create(static_cast<int>(Win_Size.width), static_cast<int>(Win_Size.height));
+    // One pixel a design unit: at the window's own pixel size the unsqueezed layer would come
+    // out stretched by the window's shape.
+    int w = static_cast<int>(Win_Size.width), h = static_cast<int>(Win_Size.height);
+    RenderTexture* picture = RenderTexture::create(w, h, w, h);
     picture->setPosition(Win_Size.width / 2, Win_Size.height / 2);
     picture->begin();
     Setting_Menu->setVisible(false);

@@ -1,10 +1,15 @@
 // The settings panel on the activity screens: fan-out and fold-in, the audio toggles carried
 // into the next panel, the level button and the share capture.
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 
+#include "engine/base/FileSystem.h"
 #include "engine/director/Director.h"
+#include "engine/render/Image.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/Globals.h"
 #include "game/SettingPannel.h"
@@ -156,19 +161,61 @@ TEST_F(PanelTest, ShareWritesTheImageThenAsksTheHostEvenWhenTheSaveFails) {
     game->advance(1.1);
     game->clearRequests();
     tapOn("Btn_Share");
-    std::string file = game->writableDir() + "/Image_Save.png";
+    const std::string dir = game->writableDir(), file = dir + "/Image_Save.png";
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(game->hostRequests(), std::vector<std::string>{"ShowShareDailog"});
     EXPECT_NEAR(Director::instance().runningScene()->children().front()->scaleY(), 0.75f, 1e-6);
     ASSERT_NE(panel(), nullptr);
     EXPECT_TRUE(panel()->Setting_Menu->isVisible());
 
-    // A writable directory that cannot be written: the request still goes out.
-    std::filesystem::remove(file);
-    Director::instance().files().setWritableDir(game->writableDir() + "/not-there");
-    game->advance(0.5);
-    game->clearRequests();
-    tapOn("Btn_Share");
-    EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_EQ(game->hostRequests(), std::vector<std::string>{"ShowShareDailog"});
+    // Storage that cannot take the picture: the request still goes out, and the folder holds
+    // nothing but the whole picture of the share before.
+    struct Case {
+        const char* name;
+        std::function<void()> spoil, mend;
+    };
+    rlimit fileSize{};
+    getrlimit(RLIMIT_FSIZE, &fileSize);
+    const Case cases[] = {
+        {"a folder that is not there",
+         [&] { Director::instance().files().setWritableDir(dir + "/not-there"); },
+         [&] { Director::instance().files().setWritableDir(dir); }},
+        // Root writes there all the same; the case then shows a share that replaced the file.
+        {"a read-only folder",
+         [&] {
+             std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                          std::filesystem::perm_options::remove);
+         },
+         [&] {
+             std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                          std::filesystem::perm_options::add);
+         }},
+        {"storage full in the middle of the file",
+         [&] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit tiny = fileSize;
+             tiny.rlim_cur = 200;
+             setrlimit(RLIMIT_FSIZE, &tiny);
+         },
+         [&] {
+             setrlimit(RLIMIT_FSIZE, &fileSize);
+             std::signal(SIGXFSZ, SIG_DFL);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->advance(0.5);
+        game->clearRequests();
+        c.spoil();
+        tapOn("Btn_Share");
+        c.mend();
+        EXPECT_EQ(game->hostRequests(), std::vector<std::string>{"ShowShareDailog"});
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"Image_Save.png"});
+        auto bytes = engine::FileSystem::readFile(file);
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_TRUE(engine::Image::decodePng(bytes->data(), bytes->size()).has_value());
+    }
 }
