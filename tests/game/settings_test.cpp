@@ -219,3 +219,70 @@ TEST_F(PanelTest, ShareWritesTheImageThenAsksTheHostEvenWhenTheSaveFails) {
         EXPECT_TRUE(engine::Image::decodePng(bytes->data(), bytes->size()).has_value());
     }
 }
+
+TEST_F(PanelTest, AGearTapIsIgnoredUntilTheLevelItemHasLanded) {
+    struct Case {
+        double tapAfter;  // seconds after the fan-out began
+        bool folds;
+    };
+    // The level item hops last: 0.2 s of delay and 0.8 s of hops.
+    for (Case c : {Case{0.5, false}, Case{0.96, false}, Case{0.98, false}, Case{1.05, true},
+                   Case{1.5, true}}) {
+        SCOPED_TRACE(c.tapAfter);
+        launch();
+        enter("Dress_Home", "DressUp_View");
+        SettingPannel* p = panel();
+        ASSERT_NE(p, nullptr);
+        engine::Vec2 gear = p->Btn_Setting->position();
+        tapOn("Btn_Setting");
+        game->advance(c.tapAfter);
+        tapOn("Btn_Setting");
+        game->advance(2.5);
+        EXPECT_EQ(p->Panel_Open, c.folds ? 0 : 1);
+        engine::Vec2 rest = c.folds ? gear : gear + engine::Vec2(88, 0);
+        EXPECT_NEAR(p->Btn_Level->position().x, rest.x, 1e-2);
+        EXPECT_NEAR(p->Btn_Level->position().y, rest.y, 1e-2);
+    }
+}
+
+TEST_F(PanelTest, TheLandscapeGearAndItsFanOutAreInsideTheWindow) {
+    struct Window {
+        int width, height;
+    };
+    for (Window w : {Window{960, 540}, Window{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << w.width << "x" << w.height);
+        game.reset();
+        testing_support::GameHarness::Options options;
+        options.width = w.width;
+        options.height = w.height;
+        game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
+        game->start();
+        enter("Spa_Home", "Spa_View");
+        const engine::Rect window(0, 0, 1024, 768);
+        auto inside = [&](const engine::Node& item) {
+            engine::Size s = item.contentSize();
+            engine::Rect box =
+                item.nodeToWorldTransform().apply(engine::Rect(0, 0, s.width, s.height));
+            return window.containsPoint(box.origin) &&
+                   window.containsPoint({box.maxX(), box.maxY()});
+        };
+        SettingPannel* p = panel();
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(inside(*p->Btn_Setting));
+        EXPECT_FLOAT_EQ(p->Btn_Setting->position().y, 310) << "the height stays";
+        tapOn("Btn_Setting");
+        game->advance(1.1);
+        for (MenuItemImage* item : {p->Btn_Level, p->Btn_Sound, p->Btn_Music, p->Btn_Share}) {
+            SCOPED_TRACE(item->name());
+            EXPECT_TRUE(inside(*item));
+        }
+        tapOn("Btn_Sound");  // within reach: a tap on it works
+        EXPECT_EQ(SoundOnOff, 1);
+    }
+}
+
+TEST_F(PanelTest, ThePortraitGearStaysWhereItWas) {
+    enter("Spa_Home", "Spa_View");
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(panel()->Btn_Setting->position(), engine::Vec2(-320, 580));
+}
