@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/Globals.h"
+#include "game/Level_Screen.h"
 #include "game/SettingPannel.h"
 #include "tests/game/GameTest.h"
 
@@ -285,4 +286,46 @@ TEST_F(PanelTest, ThePortraitGearStaysWhereItWas) {
     enter("Spa_Home", "Spa_View");
     ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(panel()->Btn_Setting->position(), engine::Vec2(-320, 580));
+}
+
+TEST_F(PanelTest, TheSelectionScreenTakesInputInTheSecondHalfOfTheLevelFade) {
+    struct Case {
+        const char* name;
+        double after;  // seconds into the 1 s fade
+        bool heard;
+    };
+    for (Case c : {Case{"first half, the activity still shown", 0.3, false},
+                   Case{"second half, the selection screen shown", 0.6, true}}) {
+        SCOPED_TRACE(c.name);
+        launch();
+        enter("Makeup_Home", "Mackup_view");
+        tapOn("Btn_Setting");
+        game->advance(1.1);
+        tapOn("Btn_Level");
+        game->step();
+        ASSERT_TRUE(Director::instance().inTransition());
+        game->advance(c.after - 1.0 / 60);
+        ASSERT_TRUE(Director::instance().inTransition());
+        auto* selection = dynamic_cast<Level_Screen*>(game->screen());
+        ASSERT_NE(selection, nullptr);
+        game->clearRequests();
+        tapOn("Spa_Home");
+        EXPECT_EQ(selection->Selected_Play, c.heard ? 1 : 0);
+        EXPECT_EQ(count(game->effectsPlayed(), "object_tap_sparkle.mp3"), c.heard ? 1 : 0);
+        game->advance(1.0);
+        EXPECT_EQ(game->scenesEntered().back(), c.heard ? "Spa_View" : "Level_Screen");
+    }
+
+    // The back key likewise, once the selection screen is all there is.
+    launch();
+    enter("Spa_Home", "Spa_View");
+    tapOn("Btn_Setting");
+    game->advance(1.1);
+    tapOn("Btn_Level");
+    game->advance(0.6);
+    ASSERT_TRUE(Director::instance().inTransition());
+    game->back();
+    game->step(2);
+    EXPECT_EQ(game->scenesEntered().back(), "MainScreen");
+    EXPECT_FALSE(Director::instance().inTransition());
 }
