@@ -2,13 +2,8 @@
 
 #include "engine/director/Director.h"
 
-bool isIphone5 = false;
-int iphone5_Pos = 0;
 int MusicOnOff = 0;
 int SoundOnOff = 0;
-float scrollX = 0;
-float scrollY = 0;
-bool isScrollViewTouch = false;
 
 int Hair = 8;
 int EyeBall = 0;
@@ -26,20 +21,6 @@ int Necklass = 0;
 int EyeMask = 0;
 int Stocking = 0;
 int Shous = 1;
-
-float POSX() {
-    engine::Size s = engine::Director::instance().winSize();
-    return s.width / (s.width < s.height ? 768.0f : 1024.0f);
-}
-
-float POSY() {
-    engine::Size s = engine::Director::instance().winSize();
-    return s.height / (s.width > s.height ? 768.0f : 1024.0f);
-}
-
-float MeanScale() { return (POSX() + POSY()) / 2; }
-
-engine::Vec2 DesignPos(float x, float y) { return {POSX() * x, POSY() * y}; }
 
 uint32_t Random32() { return engine::Director::instance().random().next(); }
 

@@ -4,21 +4,14 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "widgets/ScreenLayout.h"  // isIphone5, iphone5_Pos and the layout rule
+#include "widgets/StripTouch.h"    // scrollX, scrollY, isScrollViewTouch
 
 // The game's process-wide state. It lives only in memory: every process starts afresh.
-
-// Tall-screen adjustment: set by the launch sequence.
-extern bool isIphone5;
-extern int iphone5_Pos;
 
 // Audio toggles: 0 on, 1 off. Applied as volumes by the settings panel.
 extern int MusicOnOff;
 extern int SoundOnOff;
-
-// The scrolling strips' touch state.
-extern float scrollX;
-extern float scrollY;
-extern bool isScrollViewTouch;
 
 // The look state: the chosen item of every look category.
 extern int Hair;
@@ -37,13 +30,6 @@ extern int Necklass;
 extern int EyeMask;
 extern int Stocking;
 extern int Shous;
-
-// Layout rule: design canvas units to window units, computed afresh from the window size.
-float POSX();
-float POSY();
-float MeanScale();
-// A design position placed through the layout rule.
-engine::Vec2 DesignPos(float x, float y);
 
 // The game's one random source, as a 32-bit number.
 uint32_t Random32();

@@ -57,7 +57,9 @@ bool SettingPannel::init() {
     Scale_X = Is_Landscape ? w / 1024 : w / 768;
     Scale_Y = Is_Landscape ? h / 768 : h / 1024;
 
-    Vec2 gear = Is_Landscape ? DesignPos(-555, 310) : DesignPos(-320, 580);
+    // In landscape the gear stands as far in from the left edge as in portrait; at -555 it was
+    // wholly off the 1024-wide canvas, and the panel out of reach.
+    Vec2 gear = Is_Landscape ? DesignPos(-448, 310) : DesignPos(-320, 580);
     Btn_Setting = MakeItem("Setting.png", "Btn_Setting", kGear, gear);
     Btn_Level = MakeItem("Level.png", "Btn_Level", kLevel, gear);
     Btn_Sound = MakeItem("Sound.png", "Btn_Sound", kSound, gear);
@@ -131,7 +133,9 @@ void SettingPannel::FoldIn() {
 }
 
 void SettingPannel::menuItemFunction(Node* sender) {
-    for (MenuItemImage* busy : {Btn_Setting, Btn_Sound, Btn_Share, Btn_Music})
+    // The level item hops last and longest: a fold-in started before it lands would stop it
+    // off its place.
+    for (MenuItemImage* busy : {Btn_Setting, Btn_Sound, Btn_Share, Btn_Music, Btn_Level})
         if (busy->numberOfRunningActions() > 0) return;
     PlayEffect("tap.mp3");
     AudioEngine& audio = Director::instance().audio();
@@ -174,8 +178,10 @@ void SettingPannel::menuItemFunction(Node* sender) {
 
 // The activity as it stands, full height and without the panel, into "Image_Save.png".
 void SettingPannel::Capture() {
-    RenderTexture* picture =
-        RenderTexture::create(static_cast<int>(Win_Size.width), static_cast<int>(Win_Size.height));
+    // One pixel a design unit: at the window's own pixel size the unsqueezed layer would come
+    // out stretched by the window's shape.
+    int w = static_cast<int>(Win_Size.width), h = static_cast<int>(Win_Size.height);
+    RenderTexture* picture = RenderTexture::create(w, h, w, h);
     picture->setPosition(Win_Size.width / 2, Win_Size.height / 2);
     picture->begin();
     Setting_Menu->setVisible(false);

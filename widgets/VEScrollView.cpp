@@ -6,9 +6,11 @@
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/NineSliceSprite.h"
-#include "game/Globals.h"
+#include "widgets/ScreenLayout.h"
+#include "widgets/StripTouch.h"
 
 using engine::Affine;
 using engine::Node;
@@ -88,6 +90,8 @@ void VEScrollView::setContentOffset(Vec2 offset) {
 Vec2 VEScrollView::getContentOffset() const { return m_pContainer->position(); }
 
 void VEScrollView::setTouchEnabled(bool enabled) {
+    // A strip that stops listening would never hear its drag end.
+    if (!enabled && m_bTouching) endDrag();
     m_bScrollEnabled = enabled;
     Layer::setTouchEnabled(enabled);
     reArrange();
@@ -139,32 +143,52 @@ Rect VEScrollView::boundingBox() const {
     return nodeToParentTransform().apply(Rect(-w / 2, -h / 2, w, h));
 }
 
+Rect VEScrollView::hitBox() const {
+    const float w = m_tViewSize.width, h = m_tViewSize.height;
+    Vec2 corner(position().x - w / 2, position().y - h / 2);
+    if (parent()) corner = parent()->convertToWorldSpace(corner);
+    return Rect(corner.x, corner.y, w, h);
+}
+
 void VEScrollView::touchesBegan(const TouchSet& touches) {
-    if (!touches.empty()) touchBegan(*touches.front());
+    for (Touch* touch : touches) touchBegan(*touch);
 }
 
 void VEScrollView::touchesMoved(const TouchSet& touches) {
-    if (!touches.empty()) touchMoved(*touches.front());
+    for (Touch* touch : touches) touchMoved(*touch);
 }
 
 void VEScrollView::touchesEnded(const TouchSet& touches) {
-    if (!touches.empty()) touchEnded(*touches.front());
+    for (Touch* touch : touches) touchEnded(*touch);
+}
+
+void VEScrollView::touchesCancelled(const TouchSet& touches) {
+    for (Touch* touch : touches) touchCancelled(*touch);
+}
+
+bool VEScrollView::ownsDrag(const Touch& touch) const {
+    return m_bTouching && touch.id() == m_nDragTouchId;
 }
 
 void VEScrollView::touchBegan(Touch& touch) {
     Vec2 at = touch.location();
     scrollX = at.x;
     scrollY = at.y;
-    if (!boundingBox().containsPoint(at)) return;
+    if (m_bTouching) {
+        if (touch.id() != m_nDragTouchId) return;  // a second finger leaves the drag alone
+        endDrag();  // the same finger again: its end never reached us
+    }
+    if (!hitBox().containsPoint(at)) return;
     isScrollViewTouch = true;
     m_fMoveSpeed = 0;
     m_fOvershoot = 0;
     m_bTouching = true;
+    m_nDragTouchId = touch.id();
     makeScrollBar();
 }
 
 void VEScrollView::touchMoved(Touch& touch) {
-    if (!m_bTouching || !isScrollViewTouch) return;
+    if (!ownsDrag(touch) || !isScrollViewTouch) return;
     Vec2 delta = touch.location() - touch.previousLocation();
     Vec2 p = m_pContainer->position();
     // The clamped range keeps content that fits in the view from counting as overscrolled
@@ -195,8 +219,7 @@ void VEScrollView::touchMoved(Touch& touch) {
     }
 }
 
-void VEScrollView::touchEnded(Touch& touch) {
-    if (!m_bTouching) return;
+void VEScrollView::endDrag() {
     fadeScrollBar();
     if (m_fMoveSpeed != 0) {
         m_nMoveDirection = static_cast<int>(m_fMoveSpeed / std::fabs(m_fMoveSpeed));
@@ -204,8 +227,17 @@ void VEScrollView::touchEnded(Touch& touch) {
     }
     m_bTouching = false;
     isScrollViewTouch = false;
+}
+
+void VEScrollView::touchEnded(Touch& touch) {
+    if (!ownsDrag(touch)) return;
+    endDrag();
     Vec2 at = touch.location();
     if (at.distance(touch.startLocation()) < kTapDistance) touchCheck(at);
+}
+
+void VEScrollView::touchCancelled(Touch& touch) {
+    if (ownsDrag(touch)) endDrag();
 }
 
 Node* VEScrollView::touchCheck(Vec2 point) {
@@ -368,19 +400,26 @@ void VEScrollView::makeScrollBar() {
         return;
     }
     const float w = m_tViewSize.width, h = m_tViewSize.height;
+    bool horizontal = m_nScrollType == kHorizontal;
     if (!m_pScrollBar) {
-        bool horizontal = m_nScrollType == kHorizontal;
         m_pScrollBar = engine::NineSliceSprite::create(
             horizontal ? "scrollbar_horizontal.png" : "scrollbar_vertical.png", Rect(5, 5, 1, 1));
         m_pScrollBar->setName("m_pScrollBar");
         addChild(m_pScrollBar, 2);
         if (horizontal) {
             m_pScrollBar->setAnchorPoint({0, 0.5f});
-            m_pScrollBar->setPosition(-w / 2, -h / 2 + kBarInset);
+            m_pScrollBar->setPosition(-w / 2, 0);
         } else {
             m_pScrollBar->setAnchorPoint({0.5f, 1});
-            m_pScrollBar->setPosition(w / 2 - kBarInset, h);
+            m_pScrollBar->setPosition(0, h);
         }
+    }
+    // Across the axis the bar follows the strip to wherever it now stands.
+    Vec2 bar = m_pScrollBar->position();
+    if (horizontal) {
+        m_pScrollBar->setPosition(bar.x, scrollBarInset());
+    } else {
+        m_pScrollBar->setPosition(scrollBarInset(), bar.y);
     }
     Size current = m_pScrollBar->contentSize();
     if (m_nScrollType == kHorizontal) {
@@ -394,6 +433,16 @@ void VEScrollView::makeScrollBar() {
         m_pScrollBar->stopAllActions();
         m_pScrollBar->setOpacity(255);
     }
+}
+
+float VEScrollView::scrollBarInset() const {
+    Size screen = engine::Director::instance().winSize();
+    if (m_nScrollType == kHorizontal) {
+        float screenBottom = convertToNodeSpace({0, 0}).y;
+        return std::max(-m_tViewSize.height / 2, screenBottom) + kBarInset;
+    }
+    float screenRight = convertToNodeSpace({screen.width, 0}).x;
+    return std::min(m_tViewSize.width / 2, screenRight) - kBarInset;
 }
 
 void VEScrollView::fadeScrollBar() {

@@ -52,13 +52,21 @@ public:
     void visit(engine::Renderer& renderer, const engine::Affine& parentToWorld) override;
     // The visible window through the node-to-parent transform, in the parent's space.
     engine::Rect boundingBox() const override;
+    // Where the strip shows its cells, in window space: the clip rectangle on screen. Touches
+    // start a drag only here.
+    engine::Rect hitBox() const;
 
+    // Only the touch that began a drag moves or ends it; other fingers only set scrollX and
+    // scrollY when they begin.
     void touchBegan(engine::Touch& touch);
     void touchMoved(engine::Touch& touch);
     void touchEnded(engine::Touch& touch);
+    // The end of the drag without a tap: the system took the touch away.
+    void touchCancelled(engine::Touch& touch);
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;
     void touchesEnded(const engine::TouchSet& touches) override;
+    void touchesCancelled(const engine::TouchSet& touches) override;
     void setTouchEnabled(bool enabled) override;
 
     // Owners write the scroll type and the listener directly; the rest is the strip's state.
@@ -83,8 +91,16 @@ protected:
     VEScrollView() = default;
 
 private:
+    int m_nDragTouchId = 0;  // the touch that began the drag in progress
+
     // Inner size minus view size per axis, at least 0.
     engine::Size scrollRange() const;
+    bool ownsDrag(const engine::Touch& touch) const;
+    // Lets go of the drag in progress: the bar fades, a glide may follow, the content settles.
+    void endDrag();
+    // The bar's place across the axis: 6 inside the window's far edge, or inside the screen's
+    // edge where the window reaches past it.
+    float scrollBarInset() const;
     void glide();
     void moveScrollBar();
 };

@@ -75,11 +75,14 @@ void Director::advanceTransition(float dt) {
     Transition& t = transition_;
     t.elapsed += dt;
     double half = t.duration / 2;
-    // The outgoing scene is shown until the screen is black, then freed.
+    // The outgoing scene is shown until the screen is black, then freed; from then on the
+    // incoming one is all there is, and takes input.
     if (t.out && t.elapsed >= half) {
         endScene(t.out);
         t.out = nullptr;
         sceneChanged_ = true;  // its textures may go now
+        touches_.setEnabled(true);
+        keypad_.setEnabled(true);
     }
     if (t.elapsed < t.duration) return;
     t = Transition();
@@ -93,9 +96,11 @@ void Director::setNextScene() {
     next_ = nullptr;
     // A new screen starts with no finger down and no stale claims.
     touches_.reset();
-    if (transition_.out) {  // a fade replaced before its end: drop what it still showed
-        endScene(transition_.out);
+    if (transition_.in) {  // a fade replaced before its end: drop what it still showed
+        if (transition_.out) endScene(transition_.out);
         transition_ = Transition();
+        touches_.setEnabled(true);
+        keypad_.setEnabled(true);
     }
     if (old && nextFade_ > 0) {
         transition_ = {running_, old, nextFade_, 0};

@@ -40,7 +40,7 @@ public:
     // The switch happens at the start of the next frame.
     void replaceScene(Scene* scene);
     // The same through black: the old scene fades out in the first half, the new one in
-    // during the second; input is ignored meanwhile.
+    // during the second. Input is ignored in the first half only, while both scenes exist.
     void replaceSceneWithFade(Scene* scene, float seconds);
     bool inTransition() const { return transition_.in != nullptr; }
     Scene* runningScene() const { return running_; }

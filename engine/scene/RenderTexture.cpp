@@ -1,5 +1,7 @@
 #include "engine/scene/RenderTexture.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/GLRenderer.h"
@@ -8,15 +10,28 @@
 
 namespace engine {
 
+namespace {
+Size sizeOf(int width, int height) {
+    return {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+}
+}  // namespace
+
 RenderTexture* RenderTexture::create(int width, int height) {
-    auto* rt = new RenderTexture(width < 1 ? 1 : width, height < 1 ? 1 : height);
+    auto* rt = new RenderTexture(
+        std::make_unique<RenderTarget>(Director::instance().glRenderer(), sizeOf(width, height)));
     rt->autorelease();
     return rt;
 }
 
-RenderTexture::RenderTexture(int width, int height) {
-    Size size(static_cast<float>(width), static_cast<float>(height));
-    target_ = std::make_unique<RenderTarget>(Director::instance().glRenderer(), size);
+RenderTexture* RenderTexture::create(int width, int height, int pixelsWide, int pixelsHigh) {
+    auto* rt = new RenderTexture(std::make_unique<RenderTarget>(
+        Director::instance().glRenderer(), sizeOf(width, height), pixelsWide, pixelsHigh));
+    rt->autorelease();
+    return rt;
+}
+
+RenderTexture::RenderTexture(std::unique_ptr<RenderTarget> target) : target_(std::move(target)) {
+    Size size = target_->designSize();
     anchor_ = {0.5f, 0.5f};
     setContentSize(size);
     sprite_ = Sprite::createWithTexture(target_->texture());

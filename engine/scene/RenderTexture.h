@@ -16,7 +16,10 @@ class Sprite;
 // add up. Its centre is its position. Without graphics it still saves a (cleared) picture.
 class RenderTexture : public Node {
 public:
+    // Width and height in window units; the picture has the screen's pixels per unit.
     static RenderTexture* create(int width, int height);
+    // The same window units on a picture of the given pixel size, whatever the screen's.
+    static RenderTexture* create(int width, int height, int pixelsWide, int pixelsHigh);
 
     void begin();
     // Draws the node and its children as they would appear on a screen of this size.
@@ -32,7 +35,7 @@ public:
     const char* kind() const override { return "render-texture"; }
 
 protected:
-    RenderTexture(int width, int height);
+    explicit RenderTexture(std::unique_ptr<RenderTarget> target);
     ~RenderTexture() override;
 
 private:

@@ -6,7 +6,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
-#include "game/Globals.h"
+#include "widgets/ScreenLayout.h"
 #include "widgets/VEScrollView.h"
 
 namespace {

@@ -1,12 +1,18 @@
 // The settings panel on the activity screens: fan-out and fold-in, the audio toggles carried
 // into the next panel, the level button and the share capture.
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 
+#include "engine/base/FileSystem.h"
 #include "engine/director/Director.h"
+#include "engine/render/Image.h"
 #include "engine/ui/MenuItemImage.h"
 #include "game/Globals.h"
+#include "game/Level_Screen.h"
 #include "game/SettingPannel.h"
 #include "tests/game/GameTest.h"
 
@@ -156,19 +162,170 @@ TEST_F(PanelTest, ShareWritesTheImageThenAsksTheHostEvenWhenTheSaveFails) {
     game->advance(1.1);
     game->clearRequests();
     tapOn("Btn_Share");
-    std::string file = game->writableDir() + "/Image_Save.png";
+    const std::string dir = game->writableDir(), file = dir + "/Image_Save.png";
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(game->hostRequests(), std::vector<std::string>{"ShowShareDailog"});
     EXPECT_NEAR(Director::instance().runningScene()->children().front()->scaleY(), 0.75f, 1e-6);
     ASSERT_NE(panel(), nullptr);
     EXPECT_TRUE(panel()->Setting_Menu->isVisible());
 
-    // A writable directory that cannot be written: the request still goes out.
-    std::filesystem::remove(file);
-    Director::instance().files().setWritableDir(game->writableDir() + "/not-there");
-    game->advance(0.5);
-    game->clearRequests();
-    tapOn("Btn_Share");
-    EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_EQ(game->hostRequests(), std::vector<std::string>{"ShowShareDailog"});
+    // Storage that cannot take the picture: the request still goes out, and the folder holds
+    // nothing but the whole picture of the share before.
+    struct Case {
+        const char* name;
+        std::function<void()> spoil, mend;
+    };
+    rlimit fileSize{};
+    getrlimit(RLIMIT_FSIZE, &fileSize);
+    const Case cases[] = {
+        {"a folder that is not there",
+         [&] { Director::instance().files().setWritableDir(dir + "/not-there"); },
+         [&] { Director::instance().files().setWritableDir(dir); }},
+        // Root writes there all the same; the case then shows a share that replaced the file.
+        {"a read-only folder",
+         [&] {
+             std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                          std::filesystem::perm_options::remove);
+         },
+         [&] {
+             std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                          std::filesystem::perm_options::add);
+         }},
+        {"storage full in the middle of the file",
+         [&] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit tiny = fileSize;
+             tiny.rlim_cur = 200;
+             setrlimit(RLIMIT_FSIZE, &tiny);
+         },
+         [&] {
+             setrlimit(RLIMIT_FSIZE, &fileSize);
+             std::signal(SIGXFSZ, SIG_DFL);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->advance(0.5);
+        game->clearRequests();
+        c.spoil();
+        tapOn("Btn_Share");
+        c.mend();
+        EXPECT_EQ(game->hostRequests(), std::vector<std::string>{"ShowShareDailog"});
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"Image_Save.png"});
+        auto bytes = engine::FileSystem::readFile(file);
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_TRUE(engine::Image::decodePng(bytes->data(), bytes->size()).has_value());
+    }
+}
+
+TEST_F(PanelTest, AGearTapIsIgnoredUntilTheLevelItemHasLanded) {
+    struct Case {
+        double tapAfter;  // seconds after the fan-out began
+        bool folds;
+    };
+    // The level item hops last: 0.2 s of delay and 0.8 s of hops.
+    for (Case c : {Case{0.5, false}, Case{0.96, false}, Case{0.98, false}, Case{1.05, true},
+                   Case{1.5, true}}) {
+        SCOPED_TRACE(c.tapAfter);
+        launch();
+        enter("Dress_Home", "DressUp_View");
+        SettingPannel* p = panel();
+        ASSERT_NE(p, nullptr);
+        engine::Vec2 gear = p->Btn_Setting->position();
+        tapOn("Btn_Setting");
+        game->advance(c.tapAfter);
+        tapOn("Btn_Setting");
+        game->advance(2.5);
+        EXPECT_EQ(p->Panel_Open, c.folds ? 0 : 1);
+        engine::Vec2 rest = c.folds ? gear : gear + engine::Vec2(88, 0);
+        EXPECT_NEAR(p->Btn_Level->position().x, rest.x, 1e-2);
+        EXPECT_NEAR(p->Btn_Level->position().y, rest.y, 1e-2);
+    }
+}
+
+TEST_F(PanelTest, TheLandscapeGearAndItsFanOutAreInsideTheWindow) {
+    struct Window {
+        int width, height;
+    };
+    for (Window w : {Window{960, 540}, Window{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << w.width << "x" << w.height);
+        game.reset();
+        testing_support::GameHarness::Options options;
+        options.width = w.width;
+        options.height = w.height;
+        game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
+        game->start();
+        enter("Spa_Home", "Spa_View");
+        const engine::Rect window(0, 0, 1024, 768);
+        auto inside = [&](const engine::Node& item) {
+            engine::Size s = item.contentSize();
+            engine::Rect box =
+                item.nodeToWorldTransform().apply(engine::Rect(0, 0, s.width, s.height));
+            return window.containsPoint(box.origin) &&
+                   window.containsPoint({box.maxX(), box.maxY()});
+        };
+        SettingPannel* p = panel();
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(inside(*p->Btn_Setting));
+        EXPECT_FLOAT_EQ(p->Btn_Setting->position().y, 310) << "the height stays";
+        tapOn("Btn_Setting");
+        game->advance(1.1);
+        for (MenuItemImage* item : {p->Btn_Level, p->Btn_Sound, p->Btn_Music, p->Btn_Share}) {
+            SCOPED_TRACE(item->name());
+            EXPECT_TRUE(inside(*item));
+        }
+        tapOn("Btn_Sound");  // within reach: a tap on it works
+        EXPECT_EQ(SoundOnOff, 1);
+    }
+}
+
+TEST_F(PanelTest, ThePortraitGearStaysWhereItWas) {
+    enter("Spa_Home", "Spa_View");
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(panel()->Btn_Setting->position(), engine::Vec2(-320, 580));
+}
+
+TEST_F(PanelTest, TheSelectionScreenTakesInputInTheSecondHalfOfTheLevelFade) {
+    struct Case {
+        const char* name;
+        double after;  // seconds into the 1 s fade
+        bool heard;
+    };
+    for (Case c : {Case{"first half, the activity still shown", 0.3, false},
+                   Case{"second half, the selection screen shown", 0.6, true}}) {
+        SCOPED_TRACE(c.name);
+        launch();
+        enter("Makeup_Home", "Mackup_view");
+        tapOn("Btn_Setting");
+        game->advance(1.1);
+        tapOn("Btn_Level");
+        game->step();
+        ASSERT_TRUE(Director::instance().inTransition());
+        game->advance(c.after - 1.0 / 60);
+        ASSERT_TRUE(Director::instance().inTransition());
+        auto* selection = dynamic_cast<Level_Screen*>(game->screen());
+        ASSERT_NE(selection, nullptr);
+        game->clearRequests();
+        tapOn("Spa_Home");
+        EXPECT_EQ(selection->Selected_Play, c.heard ? 1 : 0);
+        EXPECT_EQ(count(game->effectsPlayed(), "object_tap_sparkle.mp3"), c.heard ? 1 : 0);
+        game->advance(1.0);
+        EXPECT_EQ(game->scenesEntered().back(), c.heard ? "Spa_View" : "Level_Screen");
+    }
+
+    // The back key likewise, once the selection screen is all there is.
+    launch();
+    enter("Spa_Home", "Spa_View");
+    tapOn("Btn_Setting");
+    game->advance(1.1);
+    tapOn("Btn_Level");
+    game->advance(0.6);
+    ASSERT_TRUE(Director::instance().inTransition());
+    game->back();
+    game->step(2);
+    EXPECT_EQ(game->scenesEntered().back(), "MainScreen");
+    EXPECT_FALSE(Director::instance().inTransition());
 }

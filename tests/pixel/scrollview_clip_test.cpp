@@ -10,8 +10,8 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/Globals.h"
 #include "tests/pixel/PixelTest.h"
+#include "widgets/ScreenLayout.h"
 #include "widgets/VEScrollView.h"
 
 namespace pixeltest {
@@ -26,7 +26,7 @@ protected:
     static constexpr int kWidth = 192, kHeight = 256;
 
     void SetUp() override {
-        ResetGlobals();
+        isIphone5 = false;
         setLogSink([](const std::string&) {});  // every strip logs its type at creation
         Director& d = Director::instance();
         d.reset();
@@ -40,7 +40,7 @@ protected:
         Director::instance().reset();  // GL objects go before their context
         context_.reset();
         setLogSink({});
-        ResetGlobals();
+        isIphone5 = false;
     }
 
     Sprite* solidSprite(const char* key, Color4B color) {

@@ -167,7 +167,7 @@ TEST_F(NodesTest, RenderTextureWithoutGraphicsStillSavesIntoTheWritableDirectory
     Director::instance().files().setWriteObserver({});
 }
 
-TEST_F(NodesTest, AFadeTransitionIgnoresInputSwitchesAtHalfTimeAndFreesTheOldScene) {
+TEST_F(NodesTest, AFadeIgnoresInputUntilTheOldSceneIsFreedAtHalfTime) {
     Scene* next = Scene::create();
     auto* nextLayer = new Recorder();
     nextLayer->init();
@@ -185,9 +185,28 @@ TEST_F(NodesTest, AFadeTransitionIgnoresInputSwitchesAtHalfTimeAndFreesTheOldSce
     EXPECT_TRUE(old->isRunning());
     fixture.step(30);
     EXPECT_FALSE(old->isRunning());  // gone once the screen is black
+    EXPECT_TRUE(Director::instance().inTransition());
+    touch(TouchPhase::Began, 100, 100);  // the new scene, fading in, hears it
+    touch(TouchPhase::Ended, 100, 100);
+    EXPECT_EQ(nextLayer->began, 1);
+    EXPECT_EQ(layer->began, 0);
     fixture.step(30);
     EXPECT_FALSE(Director::instance().inTransition());
     touch(TouchPhase::Began, 100, 100);
-    EXPECT_EQ(nextLayer->began, 1);
+    EXPECT_EQ(nextLayer->began, 2);
     EXPECT_EQ(old->refCount(), 1u);  // only this test holds it now
+}
+
+TEST_F(NodesTest, ASceneReplacedInTheSecondHalfOfAFadeEndsTheFade) {
+    RefPtr<Scene> fading(Scene::create());
+    Director::instance().replaceSceneWithFade(fading.get(), 1.0f);
+    fixture.step(40);
+    ASSERT_TRUE(Director::instance().inTransition());
+    Scene* last = Scene::create();
+    Director::instance().replaceScene(last);
+    fixture.step(1);
+    EXPECT_FALSE(Director::instance().inTransition()) << "nothing left pointing at the freed";
+    EXPECT_EQ(Director::instance().runningScene(), last);
+    EXPECT_FALSE(fading->isRunning());
+    EXPECT_EQ(fading->refCount(), 1u);
 }

@@ -10,8 +10,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Scene.h"
-#include "game/Globals.h"
 #include "tests/harness/GameHarness.h"
+#include "widgets/ScreenLayout.h"
+#include "widgets/StripTouch.h"
 #include "widgets/VEScrollView.h"
 
 using namespace engine;
@@ -29,6 +30,13 @@ public:
     std::vector<int> tags;
 };
 
+// The shared state the strips read and write, as at process start.
+void resetStripState() {
+    isIphone5 = false;
+    scrollX = scrollY = 0;
+    isScrollViewTouch = false;
+}
+
 Node* makeCell(Size size, int tag) {
     Node* n = Node::create();
     n->setContentSize(size);
@@ -40,14 +48,14 @@ Node* makeCell(Size size, int tag) {
 class StripTest : public testing::Test {
 protected:
     StripTest() : fixture(768, 1024) {
-        ResetGlobals();
+        resetStripState();
         scene = Scene::create();
         owner = Layer::create();
         scene->addChild(owner);
         picker = Picker::create();
         owner->addChild(picker);
     }
-    ~StripTest() override { ResetGlobals(); }
+    ~StripTest() override { resetStripState(); }
 
     // Built in the order the activity screens use; `cells` cells of `cell` size, tagged 1..n.
     VEScrollView* addStrip(int type, Size view, int cells, Size cell = {100, 100},
@@ -68,13 +76,14 @@ protected:
 
     void run() { fixture.run(scene); }
     void step(int frames = 1) { fixture.step(frames); }
-    void send(TouchPhase phase, Vec2 at) {
+    void send(TouchPhase phase, Vec2 at, int finger = 0) {
         Director::instance().touchDispatcher().dispatch(
-            phase, {{0, Director::instance().convertToUI(at)}});
+            phase, {{finger, Director::instance().convertToUI(at)}});
     }
-    void down(Vec2 at) { send(TouchPhase::Began, at); }
-    void move(Vec2 at) { send(TouchPhase::Moved, at); }
-    void up(Vec2 at) { send(TouchPhase::Ended, at); }
+    void down(Vec2 at, int finger = 0) { send(TouchPhase::Began, at, finger); }
+    void move(Vec2 at, int finger = 0) { send(TouchPhase::Moved, at, finger); }
+    void up(Vec2 at, int finger = 0) { send(TouchPhase::Ended, at, finger); }
+    void cancel(Vec2 at, int finger = 0) { send(TouchPhase::Cancelled, at, finger); }
     long logCount(const std::string& text) const {
         const auto& logs = fixture.logs();
         return std::count(logs.begin(), logs.end(), text);
@@ -155,30 +164,42 @@ TEST_F(StripTest, PositionIsTheCentreOfTheWindowAndScaleFollowsTheTallScreen) {
     EXPECT_EQ(strip->m_pContainer->convertToWorldSpace({0, 0}), Vec2(384, 512));
 }
 
-TEST_F(StripTest, HitBoxIsTheParentSpaceWindowTestedAgainstWindowPoints) {
+TEST_F(StripTest, HitBoxIsTheClippedWindowOnScreen) {
     struct Case {
         const char* name;
         float parentScaleY;
+        bool tallScreen;  // the strip's own 0.9 in y
         Vec2 at;
-        float viewHeight;
+        Size view;
         Vec2 touch;
         bool starts;
     };
+    // The makeup screen's open strip: clipped to x 585..785, y 420.5..770.5 in the window,
+    // while its parent-space box is y 407.5..722.5.
+    const Vec2 makeup(685, 565);
+    const Size makeupView(200, 350);
     const Case cases[] = {
-        {"left edge", 1, {384, 512}, 400, {284, 512}, true},
-        {"left of it", 1, {384, 512}, 400, {283.5f, 512}, false},
-        {"top edge", 1, {384, 512}, 400, {384, 712}, true},
-        {"above it", 1, {384, 512}, 400, {384, 712.5f}, false},
-        // The parent's squeeze is not undone: the box stays in layer units (600..800) while the
-        // strip shows at window y 578..728.
-        {"squeezed, over the layer-space box", 0.75f, {384, 700}, 200, {384, 790}, true},
-        {"squeezed, over the drawn window", 0.75f, {384, 700}, 200, {384, 590}, false},
+        {"left edge", 1, false, {384, 512}, {200, 400}, {284, 512}, true},
+        {"left of it", 1, false, {384, 512}, {200, 400}, {283.5f, 512}, false},
+        {"top edge", 1, false, {384, 512}, {200, 400}, {384, 712}, true},
+        {"above it", 1, false, {384, 512}, {200, 400}, {384, 712.5f}, false},
+        {"the strip's own squeeze leaves the clip whole",
+         1,
+         true,
+         {384, 512},
+         {200, 400},
+         {384, 705},
+         true},
+        {"makeup, top of the clip", 0.75f, true, makeup, makeupView, {700, 770}, true},
+        {"makeup, above the clip", 0.75f, true, makeup, makeupView, {700, 771}, false},
+        {"makeup, bottom of the clip", 0.75f, true, makeup, makeupView, {600, 421}, true},
+        {"makeup, under the clip", 0.75f, true, makeup, makeupView, {600, 415}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         owner->setScaleY(c.parentScaleY);
-        VEScrollView* strip =
-            addStrip(VEScrollView::kVertical, {200, c.viewHeight}, 10, {100, 100}, c.at);
+        isIphone5 = c.tallScreen;
+        VEScrollView* strip = addStrip(VEScrollView::kVertical, c.view, 10, {100, 100}, c.at);
         if (!scene->isRunning()) run();
         down(c.touch);
         EXPECT_EQ(strip->m_bTouching, c.starts);
@@ -188,6 +209,101 @@ TEST_F(StripTest, HitBoxIsTheParentSpaceWindowTestedAgainstWindowPoints) {
         strip->removeFromParent();
         picker->tags.clear();
     }
+}
+
+TEST_F(StripTest, ScrollBarStaysOnTheScreenWhereTheWindowReachesPastIt) {
+    isIphone5 = true;
+    owner->setScaleY(0.75f);
+    VEScrollView* strip =
+        addStrip(VEScrollView::kVertical, {200, 350}, 10, {80, 80}, {685, 565}, {0, 100});
+    std::vector<Vec2> cellsBefore;
+    for (Node* cell : strip->getAllCells()) cellsBefore.push_back(cell->position());
+    run();
+    down({700, 600});
+    NineSliceSprite* bar = strip->m_pScrollBar;
+    ASSERT_NE(bar, nullptr);
+    step();
+    Vec2 barInWindow = bar->convertToWorldSpace({bar->contentSize().width / 2, 0});
+    EXPECT_FLOAT_EQ(barInWindow.x, 768 - 6) << "6 inside the screen's edge, not at 779";
+    std::vector<Vec2> cellsAfter;
+    for (Node* cell : strip->getAllCells()) cellsAfter.push_back(cell->position());
+    EXPECT_EQ(cellsAfter, cellsBefore) << "the cells stay where the player sees them";
+    up({700, 600});
+
+    // Moved wholly onto the screen, the bar is back 6 inside the window's own edge.
+    strip->setPosition(384, 565);
+    down({400, 600});
+    EXPECT_FLOAT_EQ(bar->position().x, 100 - 6);
+    up({400, 600});
+}
+
+TEST_F(StripTest, OnlyTheFingerThatBeganTheDragMovesAndEndsIt) {
+    VEScrollView* strip = tallStrip();
+    run();
+    down({384, 512}, 0);
+    move({384, 532}, 0);
+    down({600, 300}, 1);  // a second finger, off the strip
+    EXPECT_EQ(Vec2(scrollX, scrollY), Vec2(600, 300));
+    move({600, 400}, 1);
+    up({600, 400}, 1);
+    EXPECT_TRUE(strip->m_bTouching);
+    EXPECT_TRUE(isScrollViewTouch);
+    EXPECT_EQ(strip->getContentOffset().y, 20) << "its moves drag nothing";
+
+    down({384, 450}, 2);  // and one on the strip takes nothing over
+    move({384, 600}, 2);
+    up({384, 450}, 2);
+    EXPECT_TRUE(strip->m_bTouching);
+    EXPECT_TRUE(picker->tags.empty()) << "its still lift is no tap";
+
+    move({384, 562}, 0);
+    EXPECT_EQ(strip->getContentOffset().y, 50) << "the first finger still drags";
+    up({384, 562}, 0);
+    EXPECT_FALSE(strip->m_bTouching);
+    EXPECT_FALSE(isScrollViewTouch);
+}
+
+TEST_F(StripTest, ACancelledTouchEndsTheDragWithoutATap) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> moves;
+        float restsAt;
+    };
+    const Case cases[] = {
+        {"still, over a cell", {}, 0},
+        {"dragged past the top", {{384, 462}}, 0},              // eases back
+        {"dragged inside", {{384, 560}, {384, 572}}, 60 + 66},  // glides on 11 + 10 + ... + 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VEScrollView* strip = tallStrip();
+        if (!scene->isRunning()) run();
+        down({384, 512});
+        for (Vec2 m : c.moves) move(m);
+        cancel(c.moves.empty() ? Vec2(384, 512) : c.moves.back());
+        EXPECT_FALSE(strip->m_bTouching);
+        EXPECT_FALSE(isScrollViewTouch);
+        EXPECT_TRUE(picker->tags.empty());
+        step(120);
+        EXPECT_EQ(strip->getContentOffset().y, c.restsAt);
+        EXPECT_EQ(strip->m_pScrollBar->opacity(), 0) << "the bar faded";
+        strip->removeFromParent();
+    }
+}
+
+TEST_F(StripTest, SwitchingTouchOffMidDragEndsTheDrag) {
+    VEScrollView* strip = tallStrip();
+    run();
+    down({384, 512});
+    move({384, 532});
+    strip->setTouchEnabled(false);
+    EXPECT_FALSE(strip->m_bTouching);
+    EXPECT_FALSE(isScrollViewTouch);
+    up({384, 532});
+    strip->setTouchEnabled(true);
+    down({384, 512}, 1);  // a new finger may drag again
+    EXPECT_TRUE(strip->m_bTouching);
+    up({384, 512}, 1);
 }
 
 // Records what a visit asks of the renderer.

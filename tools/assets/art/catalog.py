@@ -433,12 +433,15 @@ add('Level_Make_up.png', 'menus', 250, 150, board('Make up', 250, 150, 0.4, 0.14
 add('Level_Dress_up.png', 'menus', 280, 150, board('Dress up', 280, 150, 0.52, 0.14, P.PURPLE))
 add('Level_girl.png', 'menus', 100, 160, kid_image(110, 200, hair=2, outfit=P.PINK, iris=K.IRIS[1]))
 add('Level_boy.png', 'menus', 100, 160, kid_image(110, 200, boy=True, outfit=P.SKY, iris=K.IRIS[0]))
-# tree 1 stands in front of the makeup sign, so it is a low bush
-for i, (kind, size) in enumerate((('bush', 0.62), ('pine', 0.72), ('blossom', 0.66), ('apple', 0.72),
-                                  ('round', 0.72), ('lollipop', 0.72)), 1):
-    def tree_draw(c, im, kind=kind, size=size):
+# The trees are drawn over the sign boards. Tree 1 stands just below the makeup sign's word,
+# so it is a hedge that stays under the letters (its top 23 above the foot, its base 15
+# below); tree 3's foot lies on the dress-up sign, so it is drawn standing 38 higher, behind
+# the board's top edge, clear of the word however the board swings.
+for i, (kind, size, lift) in enumerate((('hedge', 1.0, -15), ('pine', 0.72, 0), ('blossom', 0.66, 38),
+                                        ('apple', 0.72, 0), ('round', 0.72, 0), ('lollipop', 0.72, 0)), 1):
+    def tree_draw(c, im, kind=kind, size=size, lift=lift):
         hw, hh = im.half
-        c.translate(0, -hh + 2 * hh * 0.1)
+        c.translate(0, -hh + 2 * hh * 0.1 + lift)
         SC.tree(c, kind, size)
     add('Level_tree%d.png' % i, 'menus', 150, 190, tree_draw)
 

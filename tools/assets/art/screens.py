@@ -112,8 +112,20 @@ def sky(c, w, h, top=P.SKY_TOP, low=P.SKY_LOW, y0=None):
     c.fill()
 
 
+def hedge(c, s=1.0):
+    """A low flowering bush, wider than tall, standing on (0, 0); no trunk shows."""
+    for dx, dy, rx, ry in ((-28, 17, 24, 15), (24, 16, 24, 16), (-2, 23, 22, 15)):
+        ellipse(c, dx * s, dy * s, rx * s, ry * s)
+    paint(c, rgb('#7ACB6A'), lw=3.5, shade=0.22)
+    for dx, dy in ((-26, 21), (14, 28), (34, 17)):
+        small_flower(c, dx * s, dy * s, 6 * s, P.YELLOW if dx > 0 else P.LILAC)
+
+
 def tree(c, kind, s=1.0):
     """Trees stand on their trunk foot at (0, 0)."""
+    if kind == 'hedge':
+        hedge(c, s)
+        return
     trunk = rgb('#B07A52')
     rrect_c(c, 0, 40 * s, 22 * s, 84 * s, 8 * s)
     paint(c, trunk, lw=3, shade=0.2)

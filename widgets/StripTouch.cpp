@@ -1,0 +1,5 @@
+#include "widgets/StripTouch.h"
+
+float scrollX = 0;
+float scrollY = 0;
+bool isScrollViewTouch = false;
