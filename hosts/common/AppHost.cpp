@@ -35,6 +35,13 @@ void AppHost::start() {
 
 void AppHost::recreateSurface() { entry_.nativeInit(options_.width, options_.height); }
 
+void AppHost::loseContext() {
+    bool wasAway = background_;
+    enterBackground();
+    recreateSurface();
+    if (!wasAway) enterForeground();
+}
+
 void AppHost::step(float dt) {
     // A stopped frame loop does not advance game time (the host keeps its clock).
     time_ += dt;

@@ -45,6 +45,8 @@ public:
     void enterForeground();
     // A new drawing surface after the old context was lost (the native init's second call).
     void recreateSurface();
+    // What a phone does when it takes the GL context away: background, a new surface, back.
+    void loseContext();
     bool inBackground() const { return background_; }
 
     const HostOptions& options() const { return options_; }

@@ -12,14 +12,16 @@ namespace host {
 std::string usage(const char* program) {
     return std::string("usage: ") + program +
            " [--assets DIR] [--window WxH] [--seed N] [--script FILE|-] [--trace FILE|-]\n"
-           "       [--writable DIR] [--until SECONDS]\n"
+           "       [--writable DIR] [--until SECONDS] [--monkey EVENTS [--monkey-script FILE]]\n"
            "  --assets DIR      asset folder (default: the built assets next to the binary)\n"
            "  --window WxH      surface size in pixels (default 540x960)\n"
            "  --seed N          fixes the random source so a replay is exact\n"
            "  --script FILE     input script, one 'at T COMMAND' a line ('-' reads stdin)\n"
            "  --trace FILE      JSON-lines event trace ('-' writes stdout)\n"
            "  --writable DIR    where the game may write files\n"
-           "  --until SECONDS   stop after this much game time\n";
+           "  --until SECONDS   stop after this much game time\n"
+           "  --monkey EVENTS   a child at the screen: that many seeded random inputs\n"
+           "  --monkey-script FILE  the monkey's inputs as a script the runner replays\n";
 }
 
 std::string defaultAssetRoot() {
@@ -75,6 +77,14 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, const char* p
             double t = std::strtod(value, &end);
             if (!end || *end || t < 0) return fail(std::string("bad time '") + value + "'");
             cl.until = t;
+        } else if (opt == "--monkey") {
+            char* end = nullptr;
+            long events = std::strtol(value, &end, 10);
+            if (!end || *end || events <= 0)
+                return fail(std::string("bad event count '") + value + "'");
+            cl.monkey = events;
+        } else if (opt == "--monkey-script") {
+            cl.monkeyScript = value;
         } else {
             return fail("unknown option '" + opt + "'");
         }

@@ -12,6 +12,8 @@ struct CommandLine {
     std::string script;  // file, "-" for standard input, empty for none
     std::string trace;   // file, "-" for standard output, empty for none
     std::optional<double> until;
+    long monkey = 0;           // events a monkey sends (0: no monkey)
+    std::string monkeyScript;  // where the monkey writes its events as a script
 };
 
 // Parses the options every host shares. On a bad option prints the usage to stderr and

@@ -10,17 +10,20 @@ namespace {
 
 struct Grammar {
     ScriptCommand::Kind kind;
-    int numbers;  // how many numeric arguments
-    bool file;    // takes a file name (the rest of the line)
+    int numbers;          // how many numeric arguments
+    bool file;            // takes a file name (the rest of the line)
+    bool finger = false;  // may end with a finger number
 };
 
 const std::map<std::string, Grammar>& grammar() {
     using K = ScriptCommand::Kind;
     static const std::map<std::string, Grammar> g = {
         {"tap", {K::Tap, 2, false}},
-        {"down", {K::Down, 2, false}},
-        {"move", {K::Move, 2, false}},
-        {"up", {K::Up, 2, false}},
+        {"down", {K::Down, 2, false, true}},
+        {"move", {K::Move, 2, false, true}},
+        {"up", {K::Up, 2, false, true}},
+        {"cancel", {K::Cancel, 2, false, true}},
+        {"contextloss", {K::ContextLoss, 0, false}},
         {"drag", {K::Drag, 5, false}},
         {"back", {K::Back, 0, false}},
         {"background", {K::Background, 0, false}},
@@ -98,6 +101,13 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
             if (cmd.file.empty()) return ScriptError{number, "'" + name + "' needs a file name"};
         } else {
             std::string extra;
+            double finger = 0;
+            if (g->second.finger && words >> extra) {
+                if (!parseNumber(extra, finger) || finger < 0 || finger > 9 ||
+                    finger != std::floor(finger))
+                    return ScriptError{number, "bad finger '" + extra + "' (0 to 9)"};
+                cmd.finger = static_cast<int>(finger);
+            }
             if (words >> extra)
                 return ScriptError{number, "unexpected '" + extra + "' after '" + name + "'"};
         }

@@ -17,6 +17,8 @@ struct ScriptCommand {
         Back,
         Background,
         Foreground,
+        Cancel,
+        ContextLoss,
         Screenshot,
         Dump,
         Quit
@@ -25,6 +27,7 @@ struct ScriptCommand {
     double at = 0;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double seconds = 0;  // drag length
+    int finger = 0;      // down, move, up and cancel may name a finger (0 when not)
     std::string file;    // screenshot, dump
     int line = 0;
 };

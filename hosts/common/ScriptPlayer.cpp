@@ -35,13 +35,19 @@ bool ScriptPlayer::tick(AppHost& host, double now) {
                 host.tap(p);
                 break;
             case K::Down:
-                host.touchDown(p);
+                host.touchDown(p, c.finger);
                 break;
             case K::Move:
-                host.touchMove(p);
+                host.touchMove(p, c.finger);
                 break;
             case K::Up:
-                host.touchUp(p);
+                host.touchUp(p, c.finger);
+                break;
+            case K::Cancel:
+                host.touchCancel(p, c.finger);
+                break;
+            case K::ContextLoss:
+                host.loseContext();
                 break;
             case K::Drag:
                 host.touchDown(p, nextDragId_);

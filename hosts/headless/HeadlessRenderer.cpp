@@ -1,5 +1,7 @@
 #include "hosts/headless/HeadlessRenderer.h"
 
+#include <GLES2/gl2.h>
+
 #include <cstdio>
 
 #include "engine/base/Log.h"
@@ -28,6 +30,10 @@ void HeadlessRenderer::attach() {
     engine::Director& director = engine::Director::instance();
     director.setGraphicsAvailable(true);
     director.setScreen(impl_->context->framebuffer(), width_, height_);
+}
+
+void HeadlessRenderer::present() {
+    if (impl_->context) glFinish();
 }
 
 }  // namespace host

@@ -12,6 +12,9 @@ public:
     HeadlessRenderer(int width, int height);
     ~HeadlessRenderer();
     void attach();
+    // Ends a frame as a swap would: waits for the drawing to be done. Without it the GL
+    // driver queues frame after frame and its memory grows without bound.
+    void present();
 
 private:
     struct Impl;

@@ -7,6 +7,7 @@
 #include "engine/director/Director.h"
 #include "hosts/common/AppHost.h"
 #include "hosts/common/CommandLine.h"
+#include "hosts/common/Monkey.h"
 #include "hosts/common/RunnerKit.h"
 #include "hosts/common/ScriptPlayer.h"
 #include "hosts/common/Trace.h"
@@ -49,8 +50,22 @@ int main(int argc, char** argv) {
     host::connectTrace(trace, app);
 
     host::ScriptPlayer player(std::move(*commands), host::standardOutputs());
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> monkeyScript(
+        cl->monkeyScript.empty() ? nullptr : std::fopen(cl->monkeyScript.c_str(), "w"),
+        std::fclose);
+    if (!cl->monkeyScript.empty() && !monkeyScript) {
+        std::fprintf(stderr, "%s: cannot write '%s'\n", program, cl->monkeyScript.c_str());
+        return kUsageError;
+    }
+    std::unique_ptr<host::Monkey> monkey;
+    if (cl->monkey > 0)
+        monkey = std::make_unique<host::Monkey>(cl->host.seed.value_or(1), cl->monkey,
+                                                monkeyScript.get());
 
-    double until = cl->until ? *cl->until : (cl->script.empty() ? 5.0 : player.lastTime() + 0.5);
+    double until = cl->until            ? *cl->until
+                   : monkey             ? 1e12
+                   : cl->script.empty() ? 5.0
+                                        : player.lastTime() + 0.5;
     renderer.attach();
     app.start();
     bool ok = true;
@@ -59,8 +74,11 @@ int main(int argc, char** argv) {
             ok = !player.failed();
             break;
         }
+        if (monkey && !monkey->tick(app, app.time())) break;
         app.step();
+        renderer.present();
     }
+    if (monkey) monkey->printReport(stdout, app.time());
     game.reset();
     host::disconnectTrace();
     platform::setHostServices(nullptr);
