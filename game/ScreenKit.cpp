@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "game/Globals.h"
+#include "game/Level_Screen.h"
 
 using namespace engine;
 
@@ -35,4 +36,11 @@ unsigned PlayEffect(const std::string& file, bool loop) {
 
 void SetImage(Sprite& sprite, const std::string& file) {
     sprite.setTexture(Director::instance().textureCache().addImage(file));
+}
+
+void LeaveToSelection(Layer& activity) {
+    Director::instance().audio().stopAllEffects();
+    PlayEffect("tap.mp3");
+    activity.setKeypadEnabled(false);
+    Director::instance().replaceScene(Level_Screen::scene());
 }

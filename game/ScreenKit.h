@@ -43,3 +43,7 @@ private:
     engine::Sprite& sprite_;
     engine::BlendFunc kept_;
 };
+
+// The activities' back key: every effect stops, a tap sounds, and the selection screen
+// replaces the running scene at once.
+void LeaveToSelection(engine::Layer& activity);

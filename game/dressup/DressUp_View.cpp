@@ -1,4 +1,4 @@
-#include "game/DressUp_View.h"
+#include "game/dressup/DressUp_View.h"
 
 #include "engine/director/Director.h"
 #include "game/Globals.h"
