@@ -37,3 +37,10 @@ void ShowImage(Sprite& layer, const std::string& file) {
     // A missing picture leaves the layer empty (the cache logs it); nothing else breaks.
     layer.setTexture(Director::instance().textureCache().addImage(file));
 }
+
+bool WearItem(Sprite& layer, const char* pattern, int& global, int n, int none) {
+    global = n == none ? 0 : n;
+    layer.setVisible(n != none);
+    if (n != none) ShowItem(layer, pattern, n);
+    return n != none;
+}

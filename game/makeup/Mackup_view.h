@@ -102,6 +102,8 @@ private:
     // Items.
     std::optional<engine::Vec2> SparkleTarget(int tag);
     void ArmTool(engine::Sprite* button);
+    void ChooseColour(bool none, int& look, int offValue, engine::Sprite* layer,
+                      engine::Sprite* button);
 
     // Touch and painting.
     const MakeupTool* ToolInHand() const;

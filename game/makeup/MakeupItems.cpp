@@ -79,65 +79,42 @@ void Mackup_view::SetObject() {
             ShowItem(*Char_Hair, "Mackup_char_hair%d.png", Hair);
             break;
         case 2:
-            EyeBall = t - 200;
-            if (EyeBall == 11) {
-                EyeBall = 0;
+            if (!WearItem(*Char_EyeBall, "Mackup_char_eyeBall%d.png", EyeBall, t - 200, 11)) {
                 ShowImage(*Char_EyeBall, "Mackup_char_eyeBall_defolt.png");
-            } else {
-                ShowItem(*Char_EyeBall, "Mackup_char_eyeBall%d.png", EyeBall);
+                Char_EyeBall->setVisible(true);
             }
             break;
         case 3:
-            if (t == 311) {
-                Blusher = 0;
-                Char_Blusher->setVisible(false);
-            } else {
-                ArmTool(Panel_BlusherBrush);
-            }
+            ChooseColour(t == 311, Blusher, 0, Char_Blusher, Panel_BlusherBrush);
             break;
         case 4:
             EyeBro = t - 400;
             ShowItem(*Char_EyeBrow, "Mackup_char_eyebrow%d.png", EyeBro);
             break;
         case 5:
-            if (t == 511) {
-                EyeShadow = 0;
-                Char_EyeShadow->setVisible(false);
-            } else {
-                ArmTool(Panel_ShadowBrush);
-            }
+            ChooseColour(t == 511, EyeShadow, 0, Char_EyeShadow, Panel_ShadowBrush);
             break;
         case 6:
-            EyeLinar = t - 600;
-            if (EyeLinar == 9) {
-                EyeLinar = 0;
-                Char_EyeLiner->setVisible(false);
-            } else {
-                ShowItem(*Char_EyeLiner, "Mackup_char_eyeliner%d.png", EyeLinar);
-                Char_EyeLiner->setVisible(true);
-            }
+            WearItem(*Char_EyeLiner, "Mackup_char_eyeliner%d.png", EyeLinar, t - 600, 9);
             break;
         case 7:
             EyeLashe = t - 700;
             ShowItem(*Char_EyeLash, "Mackup_char_eyelash%d.png", EyeLashe);
             break;
         case 8:
-            Earing = t - 800;
-            if (Earing == 11) {
-                Earing = 0;
-                Char_Earing->setVisible(false);
-            } else {
-                ShowItem(*Char_Earing, "Mackup_char_earing%d.png", Earing);
-                Char_Earing->setVisible(true);
-            }
+            WearItem(*Char_Earing, "Mackup_char_earing%d.png", Earing, t - 800, 11);
             break;
         case 9:
-            if (t == 908) {
-                Lipstick = 8;
-                Char_Lips->setVisible(false);
-            } else {
-                ArmTool(Panel_Lipstick);
-            }
+            // No lipstick is lips 8, the girl's own.
+            ChooseColour(t == 908, Lipstick, 8, Char_Lips, Panel_Lipstick);
             break;
     }
+}
+
+// A painted category: its none cell takes the colour off at once; a colour arms the tool,
+// and the look changes only when it is painted on.
+void Mackup_view::ChooseColour(bool none, int& look, int offValue, Sprite* layer, Sprite* button) {
+    if (!none) return ArmTool(button);
+    look = offValue;
+    layer->setVisible(false);
 }

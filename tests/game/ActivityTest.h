@@ -15,6 +15,7 @@ protected:
         ASSERT_TRUE(reach("Level_Screen", 1.0));
         tapOn(building);
         ASSERT_TRUE(reach(screen, 1.0));
+        game->step();
     }
     // The window point at the middle of a node's picture.
     static engine::Vec2 centre(const engine::Node& n) {

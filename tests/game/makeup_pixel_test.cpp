@@ -13,17 +13,8 @@ namespace {
 
 class MakeupPixelTest : public ActivityTest {
 protected:
-    void SetUp() override {
-        testing_support::GameHarness::Options options;
-        options.graphics = true;
-        game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
-        game->start();
-    }
-    static Color4B at(const Image& image, float x, float y) {
-        int px = static_cast<int>(x * static_cast<float>(image.width()) / 768);
-        int py = static_cast<int>((1024 - y) * static_cast<float>(image.height()) / 1024);
-        return image.pixel(px, py);
-    }
+    void SetUp() override { launch(1, true); }
+    static Color4B at(const Image& image, float x, float y) { return pixelAt(image, x, y); }
     static int difference(Color4B a, Color4B b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
     }

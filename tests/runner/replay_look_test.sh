@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Replays an input script in the headless runner and checks the look that a screen's `scene`
 # event carries, and that the script's screenshots were written.
-#   replay_look_test.sh RUNNER SCRIPT SCREEN NAME=VALUE...
+#   replay_look_test.sh RUNNER ASSETS SCRIPT SCREEN NAME=VALUE...
 # The last `scene` event of SCREEN must carry every NAME=VALUE. SALON_REPLAY_KEEP=DIR keeps
 # the trace, dumps and screenshots there.
 set -u
-runner=$1 script=$2 screen=$3
-shift 3
+runner=$1 assets=$2 script=$3 screen=$4
+shift 4
 work=${SALON_REPLAY_KEEP:-$(mktemp -d)}
 mkdir -p "$work"
 [ -n "${SALON_REPLAY_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 
-( cd "$work" && "$runner" --seed 1 --script "$script" --trace trace.jsonl --writable "$work" 2>err.txt ) \
+( cd "$work" && "$runner" --assets "$assets" --seed 1 --script "$script" --trace trace.jsonl --writable "$work" 2>err.txt ) \
   || { echo "FAIL: the runner exited with $? ($(head -c 300 "$work/err.txt"))"; exit 1; }
 
 python3 - "$work" "$script" "$screen" "$@" <<'PY'
