@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "engine/director/Director.h"
-#include "engine/render/TextureCache.h"
 #include "game/Globals.h"
 #include "game/ScreenKit.h"
 
@@ -30,12 +29,8 @@ Sprite* AddLookLayer(Node& parent, const LookLayerSpec& spec) {
 }
 
 void ShowItem(Sprite& layer, const char* pattern, int n) {
-    ShowImage(layer, ItemImage(pattern, n));
-}
-
-void ShowImage(Sprite& layer, const std::string& file) {
     // A missing picture leaves the layer empty (the cache logs it); nothing else breaks.
-    layer.setTexture(Director::instance().textureCache().addImage(file));
+    SetImage(layer, ItemImage(pattern, n));
 }
 
 bool WearItem(Sprite& layer, const char* pattern, int& global, int n, int none) {

@@ -28,7 +28,6 @@ engine::Sprite* AddLookLayer(engine::Node& parent, const LookLayerSpec& spec);
 // Gives the layer item n's picture. Only the texture changes: size, place, scale and z stay,
 // which is why every picture of one layer shares one pixel size.
 void ShowItem(engine::Sprite& layer, const char* pattern, int n);
-void ShowImage(engine::Sprite& layer, const std::string& file);
 
 // Item n of a category that can be taken off: the global takes n and the layer shows it, or,
 // for the category's none number, the global goes to 0 and the layer hides. True when worn.

@@ -80,7 +80,7 @@ void Mackup_view::SetObject() {
             break;
         case 2:
             if (!WearItem(*Char_EyeBall, "Mackup_char_eyeBall%d.png", EyeBall, t - 200, 11)) {
-                ShowImage(*Char_EyeBall, "Mackup_char_eyeBall_defolt.png");
+                SetImage(*Char_EyeBall, "Mackup_char_eyeBall_defolt.png");
                 Char_EyeBall->setVisible(true);
             }
             break;
