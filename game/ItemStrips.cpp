@@ -1,5 +1,7 @@
 #include "game/ItemStrips.h"
 
+#include <algorithm>
+
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/particles/ParticleSystem.h"
@@ -8,6 +10,11 @@
 #include "game/LookLayers.h"
 
 using namespace engine;
+
+int CellCategory(int tag) {
+    if (tag < 101 || tag > 999 || tag % 100 == 0) return 0;
+    return tag / 100;
+}
 
 VEScrollView* AddItemStrip(Layer& owner, SEL_CallFuncN handler, const std::string& member) {
     VEScrollView* strip = VEScrollView::create();
@@ -45,6 +52,14 @@ void ParkStrips(const ItemStripSet& strips, Vec2 at, std::optional<bool> touch) 
         strip->setPosition(DesignPos(at.x, at.y));
         if (touch) strip->setTouchEnabled(*touch);
     }
+}
+
+bool StripMayFollow(const Layer& layer, const ItemStripSet& strips, const Touch& touch) {
+    if (layer.convertToNodeSpace(touch.location()).x >= 650 * POSX()) return true;
+    Vec2 start = layer.convertToNodeSpace(touch.startLocation());
+    return std::any_of(strips.begin(), strips.end(), [start](const VEScrollView* strip) {
+        return strip->boundingBox().containsPoint(start);
+    });
 }
 
 void BounceCell(Node& cell) {

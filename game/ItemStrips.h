@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 #include "widgets/VEScrollView.h"
 
@@ -12,6 +13,9 @@
 // screen until its category opens, and what a tap on one of its cells sets off.
 
 using ItemStripSet = std::array<VEScrollView*, 9>;
+
+// The category k of a cell tag 100 k + 1 .. 100 k + 99, or 0 for any other tag.
+int CellCategory(int tag);
 
 // A strip parked at (1200, 470), its start offset 100, a 200 x 350 view, told of taps through
 // the owner's handler, added to the owner at z 10.
@@ -28,6 +32,11 @@ void AddCells(VEScrollView& strip, const StripCells& cells);
 
 // Every strip off screen at the given design point, with its touch on or off.
 void ParkStrips(const ItemStripSet& strips, engine::Vec2 at, std::optional<bool> touch = {});
+
+// Whether the strips may follow this moving touch: a drag that began on an open strip
+// follows wherever the finger goes (a child's finger strays), any other only right of x 650.
+bool StripMayFollow(const engine::Layer& layer, const ItemStripSet& strips,
+                    const engine::Touch& touch);
 
 // The cell's little bounce when tapped.
 void BounceCell(engine::Node& cell);

@@ -38,6 +38,14 @@ void SetImage(Sprite& sprite, const std::string& file) {
     sprite.setTexture(Director::instance().textureCache().addImage(file));
 }
 
+unsigned PlayPraiseVoice() {
+    static const char* const kPraise[9] = {"amazing.mp3",   "bravo.mp3",    "excellent.mp3",
+                                           "fantastic.mp3", "perfect.mp3",  "verygood.mp3",
+                                           "thankyou.mp3",  "thankyou.mp3", "cool.mp3"};
+    unsigned id = PlayEffect(kPraise[Random32() % 9]);
+    return id != 0 ? id : 1;
+}
+
 void LeaveToSelection(Layer& activity) {
     Director::instance().audio().stopAllEffects();
     PlayEffect("tap.mp3");

@@ -9,14 +9,6 @@
 
 using namespace engine;
 
-namespace {
-// The category of a cell tag: k for 100 k + 1 .. 100 k + 99, else 0.
-int CategoryOf(int tag) {
-    if (tag < 101 || tag > 999 || tag % 100 == 0) return 0;
-    return tag / 100;
-}
-}  // namespace
-
 void Mackup_view::leftScrollTouchHandler(Node* sender) {
     if (!sender) return;
     Select_Tag = sender->tag();
@@ -31,7 +23,7 @@ void Mackup_view::leftScrollTouchHandler(Node* sender) {
 }
 
 std::optional<Vec2> Mackup_view::SparkleTarget(int tag) {
-    switch (CategoryOf(tag)) {
+    switch (CellCategory(tag)) {
         case 1:
             return Char_Hair->position() + DesignPos(0, 150);
         case 2:
@@ -68,7 +60,7 @@ void Mackup_view::ArmTool(Sprite* button) {
 void Mackup_view::SetObject() {
     SetTouch();
     const int t = Select_Tag;
-    const int category = CategoryOf(t);
+    const int category = CellCategory(t);
     if (!category) return;
     PlayEffect("object_tap_sparkle.mp3");
     if (std::optional<Vec2> at = SparkleTarget(t)) TapSparkle(*this, *at, "bl.plist");

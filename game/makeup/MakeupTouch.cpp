@@ -1,7 +1,5 @@
 // Touches on the makeup screen: picking up an armed tool, painting it on by reveal, putting it
 // back, and every other touch end as a tap on the panel.
-#include <algorithm>
-
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
@@ -53,16 +51,7 @@ void Mackup_view::PickUpTool() {
 void Mackup_view::touchesMoved(const TouchSet& touches) {
     if (touches.empty()) return;
     Touch* touch = Finger.find(touches);
-    const Touch& any = touch ? *touch : *touches.front();
-    // A drag that began on the open strip keeps scrolling it wherever the finger goes; any
-    // other drag lets the strips follow only right of x 650.
-    Vec2 at = convertToNodeSpace(any.location());
-    Vec2 start = convertToNodeSpace(any.startLocation());
-    isScrollViewTouch =
-        at.x >= 650 * POSX() ||
-        std::any_of(Item_Scroll.begin(), Item_Scroll.end(), [start](VEScrollView* strip) {
-            return strip->boundingBox().containsPoint(start);
-        });
+    isScrollViewTouch = StripMayFollow(*this, Item_Scroll, touch ? *touch : *touches.front());
     if (!touch) return;
     TakeTouchPoints(*touch);
     Paint(*touch);
