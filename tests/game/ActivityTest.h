@@ -1,8 +1,11 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "tests/game/GameTest.h"
 #include "widgets/VEScrollView.h"
 
@@ -31,6 +34,25 @@ protected:
             if (c->tag() == tag) return c;
         ADD_FAILURE() << "no cell " << tag;
         return nullptr;
+    }
+    // Look layers as they should stand: the picture and whether it shows.
+    struct LayerShows {
+        engine::Sprite* layer;
+        const char* image;
+        bool visible;
+    };
+    static void expectLayers(std::initializer_list<LayerShows> layers) {
+        for (const LayerShows& c : layers) {
+            SCOPED_TRACE(c.layer->name());
+            EXPECT_EQ(c.layer->imageFile(), c.image);
+            EXPECT_EQ(c.layer->isVisible(), c.visible);
+        }
+    }
+    // Particle systems anywhere under the node.
+    static int particles(const engine::Node& n) {
+        int count = dynamic_cast<const engine::ParticleSystem*>(&n) ? 1 : 0;
+        for (const engine::Node* c : n.children()) count += particles(*c);
+        return count;
     }
     // The node's place on screen.
     static engine::Vec2 onScreen(const engine::Node& n) {

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "engine/director/Director.h"
-#include "engine/particles/ParticleSystem.h"
 #include "game/Globals.h"
 #include "game/makeup/Mackup_view.h"
 #include "tests/game/ActivityTest.h"
@@ -35,11 +34,6 @@ protected:
         tapNode(*view()->Btn_Next);
         game->advance(0.6);
     }
-    int particles(const Node& n) {
-        int count = dynamic_cast<const engine::ParticleSystem*>(&n) ? 1 : 0;
-        for (Node* c : n.children()) count += particles(*c);
-        return count;
-    }
 };
 
 }  // namespace
@@ -47,24 +41,15 @@ protected:
 TEST_F(MakeupTest, AFreshGameShowsTheDefaultFaceWithEverythingParked) {
     Mackup_view* v = enterMakeup();
     ASSERT_NE(v, nullptr);
-    struct Case {
-        Sprite* layer;
-        const char* image;
-        bool visible;
-    };
-    for (Case c : {Case{v->Char_Hair, "Mackup_char_hair8.png", true},
-                   Case{v->Char_EyeBall, "Mackup_char_eyeBall_defolt.png", true},
-                   Case{v->Char_EyeBrow, "Mackup_char_eyebrow1.png", true},
-                   Case{v->Char_EyeLash, "Mackup_char_eyelash1.png", true},
-                   Case{v->Char_Lips, "Mackup_char_lips8.png", true},
-                   Case{v->Char_EyeLiner, "Mackup_char_eyeliner1.png", false},
-                   Case{v->Char_EyeShadow, "Mackup_char_eyeshadow8.png", false},
-                   Case{v->Char_Blusher, "Mackup_char_blusher1.png", false},
-                   Case{v->Char_Earing, "Mackup_char_earing1.png", false}}) {
-        SCOPED_TRACE(c.layer->name());
-        EXPECT_EQ(c.layer->imageFile(), c.image);
-        EXPECT_EQ(c.layer->isVisible(), c.visible);
-    }
+    expectLayers({{v->Char_Hair, "Mackup_char_hair8.png", true},
+                  {v->Char_EyeBall, "Mackup_char_eyeBall_defolt.png", true},
+                  {v->Char_EyeBrow, "Mackup_char_eyebrow1.png", true},
+                  {v->Char_EyeLash, "Mackup_char_eyelash1.png", true},
+                  {v->Char_Lips, "Mackup_char_lips8.png", true},
+                  {v->Char_EyeLiner, "Mackup_char_eyeliner1.png", false},
+                  {v->Char_EyeShadow, "Mackup_char_eyeshadow8.png", false},
+                  {v->Char_Blusher, "Mackup_char_blusher1.png", false},
+                  {v->Char_Earing, "Mackup_char_earing1.png", false}});
     EXPECT_FLOAT_EQ(v->scaleY(), 0.75f);
     EXPECT_FLOAT_EQ(v->Mackup_Bg->scaleY(), 1.35f);
     EXPECT_FLOAT_EQ(v->Panel_Layer->position().y, -140);
