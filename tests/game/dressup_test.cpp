@@ -303,6 +303,7 @@ TEST_F(DressUpTest, BadInputLeavesNothingStuck) {
         game->advance(0.5);
         DressUp_View* v = view();
         ASSERT_NE(v, nullptr);
+        for (VEScrollView* strip : v->Item_Scroll) EXPECT_FALSE(strip->m_bTouching);
         // The screen still answers a tap on a category.
         game->clearRequests();
         tapNode(*v->Category_Btn[4]);
