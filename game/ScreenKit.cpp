@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "game/Globals.h"
+#include "game/Level_Screen.h"
 
 using namespace engine;
 
@@ -35,4 +36,19 @@ unsigned PlayEffect(const std::string& file, bool loop) {
 
 void SetImage(Sprite& sprite, const std::string& file) {
     sprite.setTexture(Director::instance().textureCache().addImage(file));
+}
+
+unsigned PlayPraiseVoice() {
+    static const char* const kPraise[9] = {"amazing.mp3",   "bravo.mp3",    "excellent.mp3",
+                                           "fantastic.mp3", "perfect.mp3",  "verygood.mp3",
+                                           "thankyou.mp3",  "thankyou.mp3", "cool.mp3"};
+    unsigned id = PlayEffect(kPraise[Random32() % 9]);
+    return id != 0 ? id : 1;
+}
+
+void LeaveToSelection(Layer& activity) {
+    Director::instance().audio().stopAllEffects();
+    PlayEffect("tap.mp3");
+    activity.setKeypadEnabled(false);
+    Director::instance().replaceScene(Level_Screen::scene());
 }

@@ -43,3 +43,11 @@ private:
     engine::Sprite& sprite_;
     engine::BlendFunc kept_;
 };
+
+// One of the eight praise voices, by a random number mod 9 (the thank-you comes twice as
+// often). Returns the id to lock on while it speaks, never 0, even when nothing could play.
+unsigned PlayPraiseVoice();
+
+// The activities' back key: every effect stops, a tap sounds, and the selection screen
+// replaces the running scene at once.
+void LeaveToSelection(engine::Layer& activity);

@@ -2,22 +2,11 @@
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/director/Director.h"
 #include "game/Globals.h"
-#include "game/Level_Screen.h"
 #include "game/ScreenKit.h"
 #include "game/spa/Spa_View.h"
 
 using namespace engine;
-
-namespace {
-
-// Drawn by a random number mod 9: the thank-you comes twice as often.
-const char* const kPraise[9] = {"amazing.mp3",   "bravo.mp3",    "excellent.mp3",
-                                "fantastic.mp3", "perfect.mp3",  "verygood.mp3",
-                                "thankyou.mp3",  "thankyou.mp3", "cool.mp3"};
-
-}  // namespace
 
 void Spa_View::EyeBlink() {
     if (Cuke1_Eye != 0 || Cuke2_Eye != 0) return;  // the slices keep her eyes closed
@@ -34,9 +23,7 @@ void Spa_View::StopeEyeBlink() {
 
 void Spa_View::playVoice() {
     if (Voice_Id != 0) return;
-    Voice_Id = 1;
-    unsigned id = PlayEffect(kPraise[Random32() % 9]);
-    if (id != 0) Voice_Id = id;
+    Voice_Id = PlayPraiseVoice();
     scheduleOnce(&Spa_View::setVoice, 1.05f);
 }
 
@@ -56,9 +43,4 @@ void Spa_View::SetEyeDust2() {
     Tool_EyePad2->runAction(ScaleTo::create(0.1f, MeanScale()));
 }
 
-void Spa_View::keyBackClicked() {
-    Director::instance().audio().stopAllEffects();
-    PlayEffect("tap.mp3");
-    setKeypadEnabled(false);
-    Director::instance().replaceScene(Level_Screen::scene());
-}
+void Spa_View::keyBackClicked() { LeaveToSelection(*this); }

@@ -47,6 +47,12 @@ protected:
         engine::Vec2 p = centreOf(name);
         game->tap(p.x, p.y);
     }
+    // The pixel under a window design point, in a picture of the window.
+    static engine::Color4B pixelAt(const engine::Image& image, float x, float y) {
+        int px = static_cast<int>(x * static_cast<float>(image.width()) / 768);
+        int py = static_cast<int>((1024 - y) * static_cast<float>(image.height()) / 1024);
+        return image.pixel(px, py);
+    }
     int count(const std::vector<std::string>& list, const std::string& what) {
         return static_cast<int>(std::count(list.begin(), list.end(), what));
     }

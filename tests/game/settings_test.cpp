@@ -14,7 +14,7 @@
 #include "game/Globals.h"
 #include "game/Level_Screen.h"
 #include "game/SettingPannel.h"
-#include "tests/game/GameTest.h"
+#include "tests/game/ActivityTest.h"
 
 using engine::AudioRequest;
 using engine::Director;
@@ -22,17 +22,8 @@ using engine::MenuItemImage;
 
 namespace {
 
-class PanelTest : public GameTest {
+class PanelTest : public ActivityTest {
 protected:
-    // Straight to an activity, as the selection screen would go there.
-    void enter(const std::string& building, const std::string& screen) {
-        ASSERT_TRUE(reach("MainScreen"));
-        tapOn("Main_Char1");
-        ASSERT_TRUE(reach("Level_Screen", 1.0));
-        tapOn(building);
-        ASSERT_TRUE(reach(screen, 1.0));
-        game->step();
-    }
     SettingPannel* panel() {
         for (const char* name : {"Spa_Setting", "Setting_Pannel"})
             if (auto* p = dynamic_cast<SettingPannel*>(game->find(name))) return p;
