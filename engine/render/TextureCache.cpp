@@ -24,7 +24,8 @@ bool TextureCache::readHeader(const std::string& file, int& width, int& height) 
     uint8_t header[33];
     size_t n = std::fread(header, 1, sizeof header, f.get());
     if (!Image::readPngSize(header, n, width, height)) {
-        if (files_.firstProblemWith(file)) log("texture '%s': not a readable PNG header", file.c_str());
+        if (files_.firstProblemWith(file))
+            log("texture '%s': not a readable PNG header", file.c_str());
         return false;
     }
     return true;
@@ -59,6 +60,14 @@ bool TextureCache::load(Entry& entry) const {
     bool loaded = entry.embedded ? texture.upload(*entry.embedded) : uploadFromFile(texture);
     if (!loaded) texture.releaseGL();
     return loaded;
+}
+
+size_t TextureCache::bytes() const {
+    size_t total = 0;
+    for (const auto& [key, entry] : entries_)
+        if (entry.texture->glName() != 0)
+            total += size_t(entry.texture->pixelsWide()) * size_t(entry.texture->pixelsHigh()) * 4;
+    return total;
 }
 
 Texture2D* TextureCache::addImage(const std::string& file) {

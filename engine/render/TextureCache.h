@@ -38,6 +38,8 @@ public:
     void removeUnusedTextures();
     void removeAll();
     size_t size() const { return entries_.size(); }
+    // GL memory the cached textures hold, 4 bytes a pixel (0 without graphics).
+    size_t bytes() const;
 
     // Switching on uploads every cached texture; switching off drops their GL textures.
     void setGraphicsEnabled(bool enabled);

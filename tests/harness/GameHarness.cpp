@@ -1,5 +1,7 @@
 #include "tests/harness/GameHarness.h"
 
+#include <GLES2/gl2.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -68,10 +70,17 @@ GameHarness::~GameHarness() {
 void GameHarness::start() { host_.start(); }
 
 void GameHarness::step(int frames) {
-    for (int i = 0; i < frames; ++i) host_.step();
+    for (int i = 0; i < frames; ++i) {
+        host_.step();
+        // As a swap would: the driver does not queue frames without end.
+        if (context_) glFinish();
+    }
 }
 
-void GameHarness::advance(double seconds) { host_.advance(seconds); }
+void GameHarness::advance(double seconds) {
+    const double end = host_.time() + seconds - 1e-9;
+    while (host_.time() < end) step();
+}
 
 std::vector<std::string> GameHarness::effectsPlayed() const {
     std::vector<std::string> out;
