@@ -82,6 +82,7 @@ FrameLoop::Result FrameLoop::run() {
         if (app_.time() >= options_.until - 1e-9) return Result::Finished;
         if (!player_.tick(app_, app_.time()))
             return player_.failed() ? Result::Failed : Result::Finished;
+        if (options_.monkey && !options_.monkey->tick(app_, app_.time())) return Result::Finished;
         // An undrawn back buffer holds nothing worth showing.
         if (drew && !activity_.invisible()) window_.swap();
         pacer_.wait();

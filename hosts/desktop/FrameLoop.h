@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "hosts/common/AppHost.h"
+#include "hosts/common/Monkey.h"
 #include "hosts/common/ScriptPlayer.h"
 #include "hosts/desktop/FramePacer.h"
 #include "hosts/desktop/InputMapper.h"
@@ -24,6 +25,7 @@ public:
     struct Options {
         bool replay = false;
         double until = std::numeric_limits<double>::infinity();
+        host::Monkey* monkey = nullptr;  // plays instead of the player, to be watched
     };
     enum class Result { Closed, Finished, Failed };
 

@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     }
     auto commands = host::loadScript(kProgram, cl->script);
     if (!commands) return kUsageError;
-    bool replay = !cl->script.empty();
+    // A monkey's input is as exact as a script's: live input and focus stay out of it.
+    bool replay = !cl->script.empty() || cl->monkey > 0;
     host::ScriptPlayer player(std::move(*commands), host::standardOutputs());
 
     // The window (and its GL context) outlives the game, the trace outlives both.
@@ -80,11 +81,19 @@ int main(int argc, char** argv) {
 
     game = std::make_unique<host::AppHost>(cl->host, entry);
     host::AppHost& app = *game;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> monkeyScript(
+        cl->monkeyScript.empty() ? nullptr : std::fopen(cl->monkeyScript.c_str(), "w"),
+        std::fclose);
+    std::unique_ptr<host::Monkey> monkey;
+    if (cl->monkey > 0)
+        monkey = std::make_unique<host::Monkey>(cl->host.seed.value_or(1), cl->monkey,
+                                                monkeyScript.get());
     desktop::FrameLoop::Options loopOptions;
     loopOptions.replay = replay;
+    loopOptions.monkey = monkey.get();
     if (cl->until) {
         loopOptions.until = *cl->until;
-    } else if (replay) {
+    } else if (replay && !monkey) {
         loopOptions.until = player.lastTime() + 0.5;
     }
     desktop::FrameLoop loop(*window, app, player, loopOptions);
@@ -106,6 +115,7 @@ int main(int argc, char** argv) {
     app.start();
     desktop::FrameLoop::Result result = loop.run();
     uint64_t frames = loop.framesDrawn();
+    if (monkey) monkey->printReport(stdout, app.time());
 
     game.reset();
     window.reset();

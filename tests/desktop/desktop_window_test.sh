@@ -114,6 +114,19 @@ else
   fail "screenshots of the same replay to compare"
 fi
 
+# No audio device: the game is silent and the rest is the same, screen for screen and
+# sound request for sound request, as the headless runner's tour.
+tour=$(dirname "$0")/../runner/tour.txt
+( cd "$work/desktop" && SDL_AUDIODRIVER=no-such-device expect_status 0 "tour without audio" \
+    salon --assets "$assets" --seed 3 --script "$(realpath "$tour")" --trace silent.jsonl --writable "$work" )
+grep -q "no audio device" "$work/err" || fail "the missing audio device is told ($(grep -m1 audio "$work/err"))"
+( cd "$work/headless" && expect_status 0 "headless tour" preloaded "$headless" --assets "$assets" \
+    --seed 3 --script "$(realpath "$tour")" --trace tour.jsonl --writable "$work" )
+if ! cmp -s <(grep -v '"event":"log"' "$work/desktop/silent.jsonl") \
+            <(grep -v '"event":"log"' "$work/headless/tour.jsonl"); then
+  fail "without audio the tour differs from the headless one: $(diff <(grep -v '"event":"log"' "$work/desktop/silent.jsonl") <(grep -v '"event":"log"' "$work/headless/tour.jsonl") | head -3)"
+fi
+
 # Without a script: live play until the window is closed (SDL turns SIGTERM into the same
 # quit event), dialogs off, the XDG data folder made.
 mkdir -p "$work/xdg"

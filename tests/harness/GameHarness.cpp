@@ -43,6 +43,8 @@ GameHarness::GameHarness(host::GameEntry entry, Options options)
     : context_(options.graphics
                    ? std::make_unique<headless::EglContext>(options.width, options.height)
                    : nullptr),
+      width_(options.width),
+      height_(options.height),
       host_(hostOptions(options, writable_.path()), entry) {
     auto audio = std::make_unique<engine::SilentAudio>(options.assetRoot);
     audio_ = audio.get();
@@ -68,6 +70,18 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::start() { host_.start(); }
+
+void GameHarness::loseContext() {
+    host_.enterBackground();
+    if (context_) {
+        context_.reset();
+        context_ = std::make_unique<headless::EglContext>(width_, height_);
+        host_.recreateSurface();
+        if (context_->valid())
+            Director::instance().setScreen(context_->framebuffer(), width_, height_);
+    }
+    host_.enterForeground();
+}
 
 void GameHarness::step(int frames) {
     for (int i = 0; i < frames; ++i) {

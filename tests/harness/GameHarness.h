@@ -62,6 +62,11 @@ public:
     void background() { host_.enterBackground(); }
     void foreground() { host_.enterForeground(); }
     void recreateSurface() { host_.recreateSurface(); }
+    // The phone takes the GL context away in the background and gives a new one on return:
+    // the old context is destroyed for real (graphics only; otherwise a plain round trip).
+    void loseContext();
+    // One frame drawn without game time passing, so it can be compared with another.
+    void drawStill() { host_.step(0); }
 
     engine::SilentAudio& audio() { return *audio_; }
     std::vector<std::string> effectsPlayed() const;
@@ -86,6 +91,7 @@ public:
 
 private:
     std::unique_ptr<headless::EglContext> context_;
+    int width_, height_;
     TempDir writable_;
     host::AppHost host_;
     engine::SilentAudio* audio_ = nullptr;
