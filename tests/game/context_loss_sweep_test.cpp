@@ -3,12 +3,8 @@
 #include <functional>
 
 #include "engine/director/Director.h"
-#include "game/Level_Screen.h"
-#include "game/MainScreen.h"
-#include "game/SplashScreen.h"
-#include "game/dressup/DressUp_View.h"
-#include "game/makeup/Mackup_view.h"
 #include "game/spa/Spa_View.h"
+#include "tests/game/AllScreens.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;
@@ -32,15 +28,7 @@ protected:
 
 TEST_F(ContextLossSweep, EveryScreenDrawsTheSameFrameAfterAHundredLostContexts) {
     ASSERT_NE(Director::instance().glRenderer(), nullptr) << "no EGL context";
-    using Make = std::function<Scene*()>;
-    const std::pair<const char*, Make> screens[] = {
-        {"SplashScreen", [] { return SplashScreen::scene(); }},
-        {"MainScreen", [] { return MainScreen::scene(); }},
-        {"Level_Screen", [] { return Level_Screen::scene(); }},
-        {"Spa_View", [] { return Spa_View::scene(); }},
-        {"Mackup_view", [] { return Mackup_view::scene(); }},
-        {"DressUp_View", [] { return DressUp_View::scene(); }}};
-    for (const auto& [name, make] : screens) {
+    for (const auto& [name, make] : AllScreens()) {
         SCOPED_TRACE(name);
         Director::instance().replaceScene(make());
         game->advance(0.6);

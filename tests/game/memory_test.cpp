@@ -10,12 +10,8 @@
 
 #include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
-#include "game/Level_Screen.h"
-#include "game/MainScreen.h"
-#include "game/SplashScreen.h"
-#include "game/dressup/DressUp_View.h"
-#include "game/makeup/Mackup_view.h"
 #include "game/spa/Spa_View.h"
+#include "tests/game/AllScreens.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;
@@ -47,19 +43,11 @@ protected:
 
 TEST_F(MemoryTest, AThousandScreenChangesLeaveTexturesAndMemoryWhereTheyWere) {
     ASSERT_NE(Director::instance().glRenderer(), nullptr) << "no EGL context";
-    using Make = std::function<Scene*()>;
-    const std::pair<const char*, Make> screens[] = {
-        {"SplashScreen", [] { return SplashScreen::scene(); }},
-        {"MainScreen", [] { return MainScreen::scene(); }},
-        {"Level_Screen", [] { return Level_Screen::scene(); }},
-        {"Spa_View", [] { return Spa_View::scene(); }},
-        {"Mackup_view", [] { return Mackup_view::scene(); }},
-        {"DressUp_View", [] { return DressUp_View::scene(); }}};
     std::map<std::string, size_t> textureBytes;
     long afterFirstTour = 0, heapAfterFirstTour = 0;
     int switches = 0;
     for (int tour = 0; switches < 1000; ++tour) {
-        for (const auto& [name, make] : screens) {
+        for (const auto& [name, make] : AllScreens()) {
             Director::instance().replaceScene(make());
             game->step(3);  // switched, drawn, the old screen's textures freed
             ++switches;
