@@ -21,7 +21,9 @@ namespace {
 // What the program holds on the heap, the GL driver's part included.
 long HeapKb() { return static_cast<long>(mallinfo2().uordblks / 1024); }
 
+// Freed heap memory goes back to the system first, so only what is kept counts.
 long ResidentKb() {
+    malloc_trim(0);
     long pages = 0, resident = 0;
     std::FILE* f = std::fopen("/proc/self/statm", "r");
     if (!f) return 0;
@@ -68,10 +70,9 @@ TEST_F(MemoryTest, AThousandScreenChangesLeaveTexturesAndMemoryWhereTheyWere) {
         "heap: %ld KB after the first tour, %+ld KB after %d switches; resident: %ld KB, "
         "%+ld KB\n",
         heapAfterFirstTour, heapGrowth, switches, afterFirstTour, ResidentKb() - afterFirstTour);
-    // Resident memory also holds llvmpipe's compiled shader variants, which grow in steps
-    // while new blend and texture combinations turn up; the heap shows what is kept.
     if (!kSanitized) {
         EXPECT_LT(std::labs(heapGrowth), 5 * 1024);
+        EXPECT_LT(ResidentKb() - afterFirstTour, 5 * 1024);
     }
 }
 
