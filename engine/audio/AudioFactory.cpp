@@ -13,7 +13,9 @@ std::unique_ptr<AudioEngine> createAudio(const std::string& assetRoot, AudioObse
         return mixer;
     }
     log("audio: no audio device (%s), sound is off", error.c_str());
-    return std::make_unique<SilentAudio>(assetRoot, observer);
+    auto silent = std::make_unique<SilentAudio>(assetRoot, observer);
+    silent->setKeepsRequests(false);  // a game that plays for hours needs no record of it
+    return silent;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/audio/SilentAudio.h"
 
+#include <algorithm>
+
 #include "engine/audio/Volume.h"
 #include "engine/base/Log.h"
 
@@ -58,6 +60,12 @@ void SilentAudio::setBackgroundMusicVolume(float volume) {
 unsigned SilentAudio::playEffect(const std::string& file, bool loop) {
     unsigned id = 0;
     if (!fileMissing(file, "effect")) {
+        // All channels busy: the oldest one-shot is cut, else the oldest loop, as the mixer does.
+        if (effects_.size() >= kChannels) {
+            auto cut = std::find_if(effects_.begin(), effects_.end(),
+                                    [](const auto& e) { return !e.second.loop; });
+            effects_.erase(cut != effects_.end() ? cut : effects_.begin());
+        }
         id = nextId_++;
         Effect effect{file, loop};
         if (auto length = lengths_.find(file); !loop && length != lengths_.end()) {

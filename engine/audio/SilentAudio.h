@@ -77,6 +77,11 @@ public:
 
     const std::vector<AudioRequest>& requests() const { return requests_; }
     void clearRequests() { requests_.clear(); }
+    // Tests read the requests back; a long run that only traces them keeps none.
+    void setKeepsRequests(bool keep) { keepsRequests_ = keep; }
+
+    // As many effects as the real mixer has channels play at once.
+    static constexpr size_t kChannels = 16;
 
 private:
     struct Effect {
@@ -87,7 +92,9 @@ private:
     };
 
     bool fileMissing(const std::string& file, const char* what) const;
-    void record(AudioRequest request) { requests_.push_back(std::move(request)); }
+    void record(AudioRequest request) {
+        if (keepsRequests_) requests_.push_back(std::move(request));
+    }
 
     std::optional<FileSystem> assets_;
     AudioObserver* observer_ = nullptr;
@@ -100,6 +107,7 @@ private:
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
     std::vector<AudioRequest> requests_;
+    bool keepsRequests_ = true;
 };
 
 }  // namespace engine

@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
     game = std::make_unique<host::AppHost>(cl->host, host::gameEntry());
     host::AppHost& app = *game;
     engine::Director& director = engine::Director::instance();
-    director.setAudio(std::make_unique<engine::SilentAudio>(cl->host.assetRoot, &trace));
+    auto audio = std::make_unique<engine::SilentAudio>(cl->host.assetRoot, &trace);
+    audio->setKeepsRequests(false);  // the trace has them
+    director.setAudio(std::move(audio));
     platform::setHostServices(&trace);
     host::connectTrace(trace, app);
 
