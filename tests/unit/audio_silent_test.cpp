@@ -87,3 +87,21 @@ TEST(SilentAudioTest, OneShotWithALengthFinishesOnlyWhileUnpaused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game that plays for hours: no more effects at once than the mixer's channels, the oldest
+// one-shot making room first, and no request log unless asked for.
+TEST(SilentAudioTest, SixteenChannelsAndNoLogForLongRuns) {
+    SilentAudio audio;
+    audio.setKeepsRequests(false);
+    unsigned loop = audio.playEffect("loop.mp3", true);
+    unsigned first = audio.playEffect("a.mp3");
+    for (int i = 0; i < 100; ++i) audio.playEffect("b.mp3");
+    EXPECT_EQ(audio.playingEffectCount(), SilentAudio::kChannels);
+    EXPECT_TRUE(audio.isEffectPlaying(loop)) << "one-shots are cut before a loop";
+    EXPECT_FALSE(audio.isEffectPlaying(first));
+    EXPECT_TRUE(audio.requests().empty());
+}
+
+}  // namespace
