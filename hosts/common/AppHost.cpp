@@ -38,6 +38,7 @@ void AppHost::recreateSurface() { entry_.nativeInit(options_.width, options_.hei
 void AppHost::loseContext() {
     bool wasAway = background_;
     enterBackground();
+    if (replaceContext_) replaceContext_();
     recreateSurface();
     if (!wasAway) enterForeground();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,6 +48,9 @@ public:
     void recreateSurface();
     // What a phone does when it takes the GL context away: background, a new surface, back.
     void loseContext();
+    // How this host really replaces its GL context (the old one destroyed, so the old GL
+    // objects go with it); without one, a lost context is only announced to the game.
+    void setContextReplacer(std::function<void()> replace) { replaceContext_ = std::move(replace); }
     bool inBackground() const { return background_; }
 
     const HostOptions& options() const { return options_; }
@@ -60,6 +64,7 @@ private:
     double time_ = 0;
     bool started_ = false;
     bool background_ = false;
+    std::function<void()> replaceContext_;
 };
 
 }  // namespace host

@@ -32,6 +32,19 @@ void HeadlessRenderer::attach() {
     director.setScreen(impl_->context->framebuffer(), width_, height_);
 }
 
+void HeadlessRenderer::replaceContext() {
+    if (!impl_->context) return;
+    impl_->context.reset();
+    impl_->context = std::make_unique<headless::EglContext>(width_, height_);
+    if (!impl_->context->valid()) {
+        engine::log("headless: no new OpenGL ES context (%s); running without drawing",
+                    impl_->context->error().c_str());
+        impl_->context.reset();
+        return;
+    }
+    engine::Director::instance().setScreen(impl_->context->framebuffer(), width_, height_);
+}
+
 void HeadlessRenderer::present() {
     if (impl_->context) glFinish();
 }

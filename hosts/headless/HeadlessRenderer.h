@@ -15,6 +15,8 @@ public:
     // Ends a frame as a swap would: waits for the drawing to be done. Without it the GL
     // driver queues frame after frame and its memory grows without bound.
     void present();
+    // A new context in place of the old one, which is destroyed with all its GL objects.
+    void replaceContext();
 
 private:
     struct Impl;

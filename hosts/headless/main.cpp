@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
                    : cl->script.empty() ? 5.0
                                         : player.lastTime() + 0.5;
     renderer.attach();
+    app.setContextReplacer([&renderer] { renderer.replaceContext(); });
     app.start();
     bool ok = true;
     while (app.time() < until - 1e-9) {
