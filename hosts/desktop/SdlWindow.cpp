@@ -40,6 +40,15 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
     return w;
 }
 
+bool SdlWindow::replaceContext() {
+    SDL_GL_MakeCurrent(window_, nullptr);
+    if (context_) SDL_GL_DeleteContext(context_);
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_ || SDL_GL_MakeCurrent(window_, context_) != 0) return false;
+    vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+    return true;
+}
+
 SdlWindow::~SdlWindow() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);

@@ -28,6 +28,9 @@ public:
     void setIcon(const engine::Image& icon);
     void swap() { SDL_GL_SwapWindow(window_); }
     bool vsync() const { return vsync_; }
+    // A new GL context in place of the old one, which goes with all its objects (a lost
+    // context, as a phone has it); false if none could be made.
+    bool replaceContext();
 
 private:
     SdlWindow() = default;

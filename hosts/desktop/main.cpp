@@ -110,6 +110,10 @@ int main(int argc, char** argv) {
     platform::setHostServices(&services);
     host::connectTrace(trace, app);
 
+    app.setContextReplacer([&window, &loop] {
+        if (!window->replaceContext()) engine::log("desktop: no new OpenGL ES context");
+        loop.applyLayout();
+    });
     loop.applyLayout();
     director.setGraphicsAvailable(true);
     app.start();
