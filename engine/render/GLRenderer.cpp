@@ -285,7 +285,10 @@ void GLRenderer::drawBatch() {
         return;
     }
     useProgram(pendingTexture_ ? textured_ : colored_);
-    if (pendingTexture_) glBindTexture(GL_TEXTURE_2D, pendingTexture_);
+    if (pendingTexture_) {
+        glBindTexture(GL_TEXTURE_2D, pendingTexture_);
+        ++textureBinds_;
+    }
     if (!(pendingBlend_ == blend_)) {
         blend_ = pendingBlend_;
         glBlendFunc(blend_.src, blend_.dst);

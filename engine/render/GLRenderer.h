@@ -60,10 +60,11 @@ public:
     void popTarget() override;
     void flush() override;
 
-    // Draw calls and quads sent since the last beginFrame() or resetStats().
+    // Draw calls, texture binds and quads sent since the last beginFrame() or resetStats().
     unsigned drawCalls() const { return drawCalls_; }
+    unsigned textureBinds() const { return textureBinds_; }
     size_t quadsDrawn() const { return quadsDrawn_; }
-    void resetStats() { drawCalls_ = 0, quadsDrawn_ = 0; }
+    void resetStats() { drawCalls_ = 0, textureBinds_ = 0, quadsDrawn_ = 0; }
     // For comparison only: every quad becomes a draw call of its own.
     void setOneDrawCallPerQuad(bool on) { oneCallPerQuad_ = on; }
 
@@ -123,6 +124,7 @@ private:
     BlendFunc pendingBlend_{};
     bool oneCallPerQuad_ = false;
     unsigned drawCalls_ = 0;
+    unsigned textureBinds_ = 0;
     size_t quadsDrawn_ = 0;
 };
 

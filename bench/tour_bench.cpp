@@ -1,0 +1,403 @@
+// Every screen as a player gets it, on the headless renderer at two phone sizes: draw calls,
+// texture binds and frame time of each screen and state, the worst frame of each screen switch,
+// scene build time, texture memory, peak resident memory and cold start. One table.
+//
+//   tour_bench [FRAMES]     (default 300 frames a state)
+//
+// Each window size runs in a child process of its own, so that its peak resident memory and its
+// cold start are its own.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/director/Director.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/TextureCache.h"
+#include "game/Level_Screen.h"
+#include "game/MainScreen.h"
+#include "game/SplashScreen.h"
+#include "game/dressup/DressUp_View.h"
+#include "game/makeup/Mackup_view.h"
+#include "game/spa/Spa_View.h"
+#include "hosts/common/GameEntry.h"
+#include "tests/harness/GameHarness.h"
+#include "widgets/VEScrollView.h"
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+using testing_support::GameHarness;
+
+namespace {
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double Worst(const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+long PeakResidentKb() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb;
+}
+
+// One window size's tour. Results go out as tab-separated lines: the kind, the row name and
+// the figures, so the parent can put both sizes side by side.
+class Tour {
+public:
+    Tour(int width, int height, int frames, std::FILE* out)
+        : width_(width), height_(height), frames_(frames), out_(out) {}
+
+    void run() {
+        auto t0 = Clock::now();
+        GameHarness::Options options;
+        options.graphics = true;
+        options.width = width_;
+        options.height = height_;
+        GameHarness game(host::gameEntry(), options);
+        game_ = &game;
+        game.start();
+        game.step();
+        emit("total", "cold start to first frame (ms)", {Ms(Clock::now() - t0)});
+        gl_ = Director::instance().glRenderer();
+        if (!gl_) {
+            emit("total", "no EGL context", {});
+            return;
+        }
+
+        // The splash shows until it moves on by itself.
+        size_t scenes = game.scenesEntered().size();
+        measure("splash", [&](int) { return game.scenesEntered().size() == scenes; });
+        switchTo("splash -> menu", "MainScreen", [] {});
+        measure("menu");
+        switchTo("menu -> selection", "Level_Screen", [&] { tapOn("Main_Char1"); });
+        measure("selection");
+
+        switchTo("selection -> spa", "Spa_View", [&] { tapOn("Spa_Home"); });
+        spaPages();
+        switchTo("spa -> selection", "Level_Screen", [&] { game.back(); });
+
+        switchTo("selection -> makeup", "Mackup_view", [&] { tapOn("Makeup_Home"); });
+        makeupStrips();
+        switchTo("makeup -> selection", "Level_Screen", [&] { game.back(); });
+
+        switchTo("selection -> dress-up", "DressUp_View", [&] { tapOn("Dress_Home"); });
+        dressUpStrips();
+        switchTo("dress-up -> selection", "Level_Screen", [&] { game.back(); });
+
+        builds();
+        for (const auto& [screen, bytes] : textureBytes_)
+            emit("memory", screen, {static_cast<double>(bytes) / (1024 * 1024)});
+        emit("total", "peak resident memory (MB)", {PeakResidentKb() / 1024.0});
+        game_ = nullptr;
+    }
+
+private:
+    void emit(const char* kind, const std::string& name, const std::vector<double>& figures) {
+        std::fprintf(out_, "%s\t%s", kind, name.c_str());
+        for (double f : figures) std::fprintf(out_, "\t%.3f", f);
+        std::fprintf(out_, "\n");
+        std::fflush(out_);
+    }
+
+    Vec2 centre(const Node& n) {
+        Size s = n.contentSize();
+        return n.convertToWorldSpace({s.width / 2, s.height / 2});
+    }
+    void tapOn(const std::string& name) {
+        if (Node* n = game_->find(name)) {
+            Vec2 p = centre(*n);
+            game_->tap(p.x, p.y);
+        }
+    }
+    void tapNode(const Node* n) {
+        if (!n) return;
+        Vec2 p = centre(*n);
+        game_->tap(p.x, p.y);
+    }
+    const std::string& sceneName() {
+        static const std::string none;
+        return game_->scenesEntered().empty() ? none : game_->scenesEntered().back();
+    }
+    // One frame as the player gets it: the input of the frame, then the frame to the finish.
+    double timedStep(const std::function<void()>& input = {}) {
+        auto t0 = Clock::now();
+        if (input) input();
+        game_->step();
+        return Ms(Clock::now() - t0);
+    }
+    void note(const std::string& screen) {
+        textureBytes_[screen] =
+            std::max(textureBytes_[screen], Director::instance().textureCache().bytes());
+    }
+
+    // `frames_` frames of a state (fewer when `still` says the state is over); `input` runs at
+    // the start of each frame, `strokeEvent` is a move event whose own draw calls count.
+    void measure(const std::string& state, const std::function<bool(int)>& still = {},
+                 const std::function<void(int)>& input = {}) {
+        std::vector<double> ms, calls, binds;
+        for (int i = 0; i < frames_ && (!still || still(i)); ++i) {
+            ms.push_back(timedStep(input ? [&] { input(i); } : std::function<void()>{}));
+            calls.push_back(gl_->drawCalls());
+            binds.push_back(gl_->textureBinds());
+        }
+        note(sceneName());
+        emit("state", state,
+             {Median(calls), Worst(calls), Median(binds), Median(ms), Worst(ms), strokeCalls_});
+        strokeCalls_ = -1;
+    }
+    // A move of a held finger, its own draw calls counted apart from the frame's.
+    void strokeMove(float x, float y) {
+        gl_->flush();
+        gl_->resetStats();
+        game_->touchMove(x, y);
+        gl_->flush();
+        strokeCalls_ = std::max(strokeCalls_, static_cast<double>(gl_->drawCalls()));
+    }
+    // The worst frame from the input that leaves a screen until the next one has settled.
+    void switchTo(const std::string& name, const std::string& screen,
+                  const std::function<void()>& trigger) {
+        std::vector<double> ms{timedStep(trigger)};
+        for (int i = 0; i < 600 && sceneName() != screen; ++i) ms.push_back(timedStep());
+        bool reached = sceneName() == screen;
+        for (int i = 0; i < 60; ++i) ms.push_back(timedStep());  // its entrance
+        emit("switch", reached ? name : name + " (not reached)", {Worst(ms)});
+    }
+    void settle(double seconds) { game_->advance(seconds); }
+
+    void spaPages() {
+        auto* spa = dynamic_cast<Spa_View*>(game_->screen());
+        if (!spa) return;
+        settle(0.3);
+        Sprite* Spa_View::*const tools[6] = {&Spa_View::Tool_Soap,    &Spa_View::Tool_Brush1,
+                                             &Spa_View::Tool_Brush2,  &Spa_View::Tool_Brush3,
+                                             &Spa_View::Tool_Plucker, &Spa_View::Tool_Steamer};
+        for (int page = 1; page <= 6; ++page) {
+            if (page > 1) {
+                tapNode(spa->Btn_Next);
+                settle(0.7);
+            }
+            Sprite* tool = spa->*tools[page - 1];
+            Vec2 at = tool->parent()->convertToWorldSpace(tool->position());
+            game_->touchDown(at.x, at.y);
+            game_->step();
+            Vec2 last;
+            measure("spa page " + std::to_string(page) + ", " + tool->name() + " stroke", {},
+                    [&](int i) {
+                        last = {300.f + static_cast<float>(i % 40) * 4,
+                                480.f + static_cast<float>(i % 7) * 6};
+                        strokeMove(last.x, last.y);
+                    });
+            game_->touchUp(last.x, last.y);
+            settle(0.5);
+        }
+    }
+
+    void makeupStrips() {
+        auto* v = dynamic_cast<Mackup_view*>(game_->screen());
+        if (!v) return;
+        settle(0.3);
+        struct Strip {
+            Sprite* Mackup_view::*button;
+            int page;
+        };
+        const Strip strips[9] = {
+            {&Mackup_view::Panel_Hair, 1},     {&Mackup_view::Panel_Eye, 1},
+            {&Mackup_view::Panel_Blusher, 1},  {&Mackup_view::Panel_EyeBrow, 2},
+            {&Mackup_view::Panel_EyeShadow, 2}, {&Mackup_view::Panel_EyeLiner, 2},
+            {&Mackup_view::Panel_EyeLash1, 3}, {&Mackup_view::Panel_Earing, 3},
+            {&Mackup_view::Panel_Lipstick, 3}};
+        int page = 1;
+        for (const Strip& s : strips) {
+            for (; page < s.page; ++page) {
+                tapNode(v->Btn_Next);
+                settle(0.6);
+            }
+            Sprite* button = v->*s.button;
+            tapNode(button);
+            settle(0.45);
+            measure("makeup, " + button->name() + " strip");
+        }
+        // A lipstick colour, then the lipstick painting the lips.
+        for (Node* cell : v->Item_Scroll[8]->getAllCells())
+            if (cell->tag() == 903) tapNode(cell);
+        settle(0.6);
+        Vec2 button = centre(*v->Panel_Lipstick);
+        game_->touchDown(button.x, button.y);
+        game_->step();
+        measure("makeup, lipstick painting", {}, [&](int i) {
+            strokeMove(320.f + static_cast<float>(i % 10) * 5, 381.5f);
+        });
+        game_->touchUp(370, 381.5f);
+        settle(0.5);
+    }
+
+    void dressUpStrips() {
+        auto* v = dynamic_cast<DressUp_View*>(game_->screen());
+        if (!v) return;
+        settle(0.3);
+        for (int k = 0; k < 9; ++k) {
+            if (k == 5) {
+                tapNode(v->Btn_Next);
+                settle(1.3);
+            }
+            tapNode(v->Category_Btn[k]);
+            settle(0.5);
+            measure("dress-up, " + v->Category_Btn[k]->name() + " strip");
+        }
+    }
+
+    // Building each screen's tree, its images not yet loaded (cold) and already cached (warm).
+    void builds() {
+        using Make = std::function<Scene*()>;
+        const std::pair<const char*, Make> screens[] = {
+            {"SplashScreen", [] { return SplashScreen::scene(); }},
+            {"MainScreen", [] { return MainScreen::scene(); }},
+            {"Level_Screen", [] { return Level_Screen::scene(); }},
+            {"Spa_View", [] { return Spa_View::scene(); }},
+            {"Mackup_view", [] { return Mackup_view::scene(); }},
+            {"DressUp_View", [] { return DressUp_View::scene(); }}};
+        Director& d = Director::instance();
+        d.replaceScene(Scene::create());
+        game_->step(3);
+        for (const auto& [name, make] : screens) {
+            d.textureCache().removeUnusedTextures();
+            auto t0 = Clock::now();
+            make();
+            double cold = Ms(Clock::now() - t0);
+            t0 = Clock::now();
+            make();  // the first one still holds the images
+            double warm = Ms(Clock::now() - t0);
+            emit("build", name, {cold, warm});
+            game_->step();  // both trees go with the frame's pool
+        }
+        d.textureCache().removeUnusedTextures();
+    }
+
+    int width_, height_, frames_;
+    std::FILE* out_;
+    GameHarness* game_ = nullptr;
+    GLRenderer* gl_ = nullptr;
+    double strokeCalls_ = -1;
+    std::map<std::string, size_t> textureBytes_;
+};
+
+struct Row {
+    std::string kind, name;
+    std::vector<std::vector<double>> bySize;  // one entry per window size
+};
+
+// Runs one window size in a child and reads its lines back.
+bool RunChild(int width, int height, int frames, size_t sizeIndex, size_t sizes,
+              std::vector<Row>& rows) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    std::fflush(stdout);
+    pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        close(fds[0]);
+        std::FILE* out = fdopen(fds[1], "w");
+        Tour(width, height, frames, out).run();
+        std::fclose(out);
+        std::fflush(stdout);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::FILE* in = fdopen(fds[0], "r");
+    char buffer[1024];
+    while (std::fgets(buffer, sizeof buffer, in)) {
+        std::string line(buffer);
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        std::stringstream fields(line);
+        std::string kind, name, figure;
+        std::getline(fields, kind, '\t');
+        std::getline(fields, name, '\t');
+        std::vector<double> figures;
+        while (std::getline(fields, figure, '\t')) figures.push_back(std::atof(figure.c_str()));
+        auto it = std::find_if(rows.begin(), rows.end(),
+                               [&](const Row& r) { return r.kind == kind && r.name == name; });
+        if (it == rows.end()) {
+            rows.push_back({kind, name, std::vector<std::vector<double>>(sizes)});
+            it = rows.end() - 1;
+        }
+        it->bySize[sizeIndex] = figures;
+    }
+    std::fclose(in);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+const std::vector<double>& At(const Row& r, size_t i) {
+    static const std::vector<double> none;
+    return i < r.bySize.size() ? r.bySize[i] : none;
+}
+
+double Fig(const std::vector<double>& f, size_t i) { return i < f.size() ? f[i] : -1; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
+    const int sizes[2][2] = {{540, 960}, {1080, 1920}};
+    std::vector<Row> rows;
+    for (size_t i = 0; i < 2; ++i)
+        if (!RunChild(sizes[i][0], sizes[i][1], frames, i, 2, rows))
+            std::printf("tour_bench: the %dx%d tour did not finish\n", sizes[i][0], sizes[i][1]);
+
+    std::printf("tour of every screen (%d frames a state; times in ms; 540x960 | 1080x1920)\n",
+                frames);
+    std::printf("  %-38s %5s %5s %5s %6s | %15s | %15s\n", "state", "calls", "worst", "binds",
+                "stroke", "median / worst", "median / worst");
+    for (const Row& r : rows) {
+        if (r.kind != "state") continue;
+        const auto &a = At(r, 0), &b = At(r, 1);
+        char stroke[16] = "-";
+        if (Fig(a, 5) >= 0) std::snprintf(stroke, sizeof stroke, "%.0f", Fig(a, 5));
+        std::printf("  %-38s %5.0f %5.0f %5.0f %6s | %6.2f / %6.2f | %6.2f / %6.2f\n",
+                    r.name.c_str(), Fig(a, 0), Fig(a, 1), Fig(a, 2), stroke, Fig(a, 3), Fig(a, 4),
+                    Fig(b, 3), Fig(b, 4));
+    }
+    std::printf("  %-38s %*s | %15s | %15s\n", "switch: worst frame", 26, "", "", "");
+    for (const Row& r : rows)
+        if (r.kind == "switch")
+            std::printf("  %-38s %26s | %15.2f | %15.2f\n", r.name.c_str(), "",
+                        Fig(At(r, 0), 0), Fig(At(r, 1), 0));
+    std::printf("  %-38s %26s | %15s | %15s\n", "scene build: cold / warm", "", "", "");
+    for (const Row& r : rows)
+        if (r.kind == "build")
+            std::printf("  %-38s %26s | %6.2f / %6.2f | %6.2f / %6.2f\n", r.name.c_str(), "",
+                        Fig(At(r, 0), 0), Fig(At(r, 0), 1), Fig(At(r, 1), 0), Fig(At(r, 1), 1));
+    std::printf("  %-38s %26s | %15s | %15s\n", "texture memory (MB)", "", "", "");
+    for (const Row& r : rows)
+        if (r.kind == "memory")
+            std::printf("  %-38s %26s | %15.1f | %15.1f\n", r.name.c_str(), "", Fig(At(r, 0), 0),
+                        Fig(At(r, 1), 0));
+    for (const Row& r : rows)
+        if (r.kind == "total")
+            std::printf("  %-38s %26s | %15.1f | %15.1f\n", r.name.c_str(), "", Fig(At(r, 0), 0),
+                        Fig(At(r, 1), 0));
+    return 0;
+}
