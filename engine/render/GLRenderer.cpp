@@ -251,17 +251,30 @@ void GLRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad
         name = texture->glName();
         if (name == 0) return;  // not on the GPU: nothing to show
     }
+    // A quad wholly outside what can show (the surface, or the clip on it) is dropped before it
+    // can break a batch: parked strips and sprites off screen cost no draw call.
+    const Surface& surface = current();
+    Rect shown = scissors_.size() > surface.scissorBase
+                     ? scissors_.back()
+                     : Rect(0, 0, surface.design.width, surface.design.height);
+    auto visible = [&](const Quad& q) {
+        float x0 = std::min({q.bl.x, q.br.x, q.tl.x, q.tr.x});
+        float x1 = std::max({q.bl.x, q.br.x, q.tl.x, q.tr.x});
+        float y0 = std::min({q.bl.y, q.br.y, q.tl.y, q.tr.y});
+        float y1 = std::max({q.bl.y, q.br.y, q.tl.y, q.tr.y});
+        return x1 > shown.minX() && x0 < shown.maxX() && y1 > shown.minY() && y0 < shown.maxY();
+    };
+    size_t first = 0;
+    while (first < count && !visible(quads[first])) ++first;
+    if (first == count) return;
     if (!pending_.empty() && (name != pendingTexture_ || !(blend == pendingBlend_))) drawBatch();
     pendingTexture_ = name;
     pendingBlend_ = blend;
-    if (oneCallPerQuad_) {
-        for (size_t i = 0; i < count; ++i) {
-            pending_.push_back(quads[i]);
-            drawBatch();
-        }
-        return;
+    for (size_t i = first; i < count; ++i) {
+        if (i > first && !visible(quads[i])) continue;
+        pending_.push_back(quads[i]);
+        if (oneCallPerQuad_) drawBatch();
     }
-    pending_.insert(pending_.end(), quads, quads + count);
 }
 
 void GLRenderer::flush() { drawBatch(); }
