@@ -53,6 +53,11 @@ void ParticleSystem::update(float dt) {
 void ParticleSystem::visit(Renderer& renderer, const Affine& parentToWorld) {
     if (!isVisible() || !texture_) return;
     emitter_->fillQuads(quads_, nodeToParentTransform(), parentToWorld, texture_->contentSize());
+    if (texture_->page()) {
+        for (Quad& q : quads_)
+            for (QuadVertex* v : {&q.bl, &q.br, &q.tl, &q.tr})
+                v->u = texture_->pageU(v->u), v->v = texture_->pageV(v->v);
+    }
     if (!quads_.empty())
         renderer.drawQuads(texture_, emitter_->config().drawBlendFunc(), quads_.data(),
                            quads_.size());

@@ -8,7 +8,20 @@
 
 namespace engine {
 
-Texture2D::~Texture2D() { releaseGL(); }
+Texture2D::~Texture2D() {
+    releaseGL();
+    if (page_) page_->release();
+}
+
+void Texture2D::setPage(Texture2D* page, const Rect& frame) {
+    if (page) page->retain();
+    if (page_) page_->release();
+    page_ = page;
+    float w = page && page->width_ > 0 ? float(page->width_) : 1;
+    float h = page && page->height_ > 0 ? float(page->height_) : 1;
+    u0_ = frame.minX() / w, du_ = frame.size.width / w;
+    v0_ = frame.minY() / h, dv_ = frame.size.height / h;
+}
 
 bool Texture2D::upload(const void* pixels) {
     if (glName_ != 0 && generation_ != GLGeneration::current()) glName_ = 0;

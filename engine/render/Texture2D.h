@@ -22,7 +22,16 @@ public:
     // content size is the target's design size whatever its pixel size.
     Size contentSize() const { return contentSize_; }
     // GL texture name; 0 while the pixels are not on the GPU, or not on the current context's.
-    unsigned glName() const { return generation_ == GLGeneration::current() ? glName_ : 0; }
+    // A frame of an atlas draws with its page's.
+    unsigned glName() const {
+        if (page_) return page_->glName();
+        return generation_ == GLGeneration::current() ? glName_ : 0;
+    }
+    // The atlas page a frame sits on (null for a texture of its own).
+    const Texture2D* page() const { return page_; }
+    // A coordinate of this picture (0..1 across it) as a coordinate of what glName() holds.
+    float pageU(float u) const { return u0_ + u * du_; }
+    float pageV(float v) const { return v0_ + v * dv_; }
     // True when the first row in GL memory is the bottom of the picture (render targets):
     // a node drawing it swaps the v coordinates of its top and bottom edges.
     bool flippedY() const { return flippedY_; }
@@ -36,6 +45,9 @@ protected:
           height_(height),
           contentSize_(float(width), float(height)) {}
     ~Texture2D() override;
+
+    // Makes this texture the frame at pixel rectangle `frame` of `page` (retained).
+    void setPage(Texture2D* page, const Rect& frame);
 
     // Puts `pixels` (premultiplied RGBA rows in GL order, or null for undefined content) on
     // the GPU at the texture's size, reusing the GL name when it is still alive. Leaves the
@@ -51,6 +63,8 @@ protected:
     unsigned glName_ = 0;
     unsigned generation_ = 0;
     bool flippedY_ = false;
+    Texture2D* page_ = nullptr;
+    float u0_ = 0, v0_ = 0, du_ = 1, dv_ = 1;
 };
 
 }  // namespace engine

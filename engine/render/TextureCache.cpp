@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <sstream>
+#include <vector>
 
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
@@ -54,8 +56,71 @@ bool TextureCache::uploadFromFile(Texture2D& texture) const {
     return texture.upload(*image);
 }
 
-bool TextureCache::load(Entry& entry) const {
+void TextureCache::readAtlasIndex() {
+    atlasRead_ = true;
+    atlasRoot_ = files_.assetRoot();
+    atlas_.clear();
+    auto bytes = files_.readAsset("atlases.txt");
+    if (!bytes) return;  // no atlases: every image is a file of its own
+    std::istringstream in(std::string(bytes->begin(), bytes->end()));
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        // name, page, page width, page height, x, y, width, height; the name may hold spaces.
+        std::vector<std::string> fields;
+        std::istringstream row(line);
+        for (std::string field; std::getline(row, field, '\t');) fields.push_back(field);
+        Frame f;
+        float x = 0, y = 0, w = 0, h = 0;
+        bool ok = fields.size() == 8 && std::sscanf(fields[2].c_str(), "%d", &f.pageWidth) == 1 &&
+                  std::sscanf(fields[3].c_str(), "%d", &f.pageHeight) == 1 &&
+                  std::sscanf(fields[4].c_str(), "%f", &x) == 1 &&
+                  std::sscanf(fields[5].c_str(), "%f", &y) == 1 &&
+                  std::sscanf(fields[6].c_str(), "%f", &w) == 1 &&
+                  std::sscanf(fields[7].c_str(), "%f", &h) == 1 && w > 0 && h > 0 && x >= 0 &&
+                  y >= 0 && x + w <= float(f.pageWidth) && y + h <= float(f.pageHeight);
+        if (!ok) {
+            log("atlases.txt: line %d is no frame; its image loads from its own file", number);
+            continue;
+        }
+        f.page = fields[1];
+        f.rect = Rect(x, y, w, h);
+        atlas_[fields[0]] = std::move(f);
+    }
+}
+
+const TextureCache::Frame* TextureCache::frameOf(const std::string& file) {
+    if (!atlasesEnabled_) return nullptr;
+    if (!atlasRead_ || atlasRoot_ != files_.assetRoot()) readAtlasIndex();
+    auto it = atlas_.find(file);
+    return it == atlas_.end() ? nullptr : &it->second;
+}
+
+std::string TextureCache::atlasPageOf(const std::string& file) {
+    const Frame* f = frameOf(file);
+    return f ? f->page : std::string();
+}
+
+bool TextureCache::attachPage(Entry& entry) {
+    const Frame& f = *entry.frame;
+    Texture2D* page = addImage(f.page);
+    if (!page) return false;  // the page's own line says why
+    if (page->pixelsWide() != f.pageWidth || page->pixelsHigh() != f.pageHeight) {
+        if (files_.firstProblemWith(entry.texture->file()))
+            log("texture '%s': atlas page '%s' is %dx%d, the index says %dx%d",
+                entry.texture->file().c_str(), f.page.c_str(), page->pixelsWide(),
+                page->pixelsHigh(), f.pageWidth, f.pageHeight);
+        return false;
+    }
+    entry.texture->setPage(page, f.rect);
+    return true;
+}
+
+bool TextureCache::load(Entry& entry) {
     if (!graphicsEnabled_) return true;
+    if (entry.frame) return attachPage(entry);
     Texture2D& texture = *entry.texture;
     bool loaded = entry.embedded ? texture.upload(*entry.embedded) : uploadFromFile(texture);
     if (!loaded) texture.releaseGL();
@@ -65,17 +130,26 @@ bool TextureCache::load(Entry& entry) const {
 size_t TextureCache::bytes() const {
     size_t total = 0;
     for (const auto& [key, entry] : entries_)
-        if (entry.texture->glName() != 0)
+        if (entry.texture->glName() != 0 && !entry.texture->page())
             total += size_t(entry.texture->pixelsWide()) * size_t(entry.texture->pixelsHigh()) * 4;
     return total;
 }
 
 Texture2D* TextureCache::addImage(const std::string& file) {
     if (Texture2D* cached = find(file)) return cached;
+    if (const Frame* f = frameOf(file)) {
+        Entry entry{new Texture2D(file, int(f->rect.size.width), int(f->rect.size.height)), nullptr,
+                    std::make_unique<Frame>(*f)};
+        if (!load(entry)) {
+            entry.texture->release();
+            return nullptr;
+        }
+        return entries_.emplace(file, std::move(entry)).first->second.texture;
+    }
     int width = 0, height = 0;
     if (!graphicsEnabled_ && !readHeader(file, width, height)) return nullptr;
     // With graphics on, the decoder finds the size; a broken file is never cached.
-    Entry entry{new Texture2D(file, width, height), nullptr};
+    Entry entry{new Texture2D(file, width, height), nullptr, nullptr};
     if (!load(entry)) {
         entry.texture->release();
         return nullptr;
@@ -89,7 +163,8 @@ Texture2D* TextureCache::addImage(const std::string& key, const Image& image) {
         log("texture '%s': the embedded picture is empty", key.c_str());
         return nullptr;
     }
-    Entry entry{new Texture2D(key, image.width(), image.height()), std::make_unique<Image>(image)};
+    Entry entry{new Texture2D(key, image.width(), image.height()), std::make_unique<Image>(image),
+                nullptr};
     if (!load(entry)) {
         entry.texture->release();
         return nullptr;
@@ -103,12 +178,17 @@ Texture2D* TextureCache::find(const std::string& key) const {
 }
 
 void TextureCache::removeUnusedTextures() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.texture->refCount() == 1) {
-            it->second.texture->release();
-            it = entries_.erase(it);
-        } else {
-            ++it;
+    // A page is held by its frames until they go, so again until nothing more goes.
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            if (it->second.texture->refCount() == 1) {
+                it->second.texture->release();
+                it = entries_.erase(it);
+                removed = true;
+            } else {
+                ++it;
+            }
         }
     }
 }
@@ -131,7 +211,15 @@ void TextureCache::setGraphicsEnabled(bool enabled) {
 
 void TextureCache::reloadAllTextures() {
     if (!graphicsEnabled_) return;
-    for (auto& [key, entry] : entries_) load(entry);
+    // Pages first; frames then find theirs (attaching one may add a page to the cache).
+    std::vector<std::string> frames;
+    for (auto& [key, entry] : entries_) {
+        if (entry.frame)
+            frames.push_back(key);
+        else
+            load(entry);
+    }
+    for (const std::string& key : frames) load(entries_.at(key));
 }
 
 }  // namespace engine

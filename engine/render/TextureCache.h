@@ -15,6 +15,12 @@ class FileSystem;
 // one reference to each texture; a texture is freed when nothing else holds it and
 // removeUnusedTextures() runs.
 //
+// Images the asset build packed into atlases (listed in "atlases.txt" in the asset root) are
+// frames of a shared page texture, still asked for and known by their own file names: a frame
+// has its picture's pixel size and content size, and draws with its page's GL texture, so
+// consecutive sprites of one page batch into one draw call. A page lives while a frame of it
+// does.
+//
 // Graphics are off until setGraphicsEnabled(true): then a texture is only a name and the
 // size from its PNG header (glName 0), which keeps logic tests fast and needs no GL context.
 // With graphics on, a GL ES 2 context must be current whenever the cache is called.
@@ -34,6 +40,12 @@ public:
     // The cached texture or nullptr; never loads.
     Texture2D* find(const std::string& key) const;
 
+    // Off: every image is loaded from its own file, as before the atlases (for comparisons).
+    // Affects images loaded from then on.
+    void setAtlasesEnabled(bool enabled) { atlasesEnabled_ = enabled; }
+    // The atlas page file an image is packed into, or empty.
+    std::string atlasPageOf(const std::string& file);
+
     // Frees every texture that only the cache holds. Call after a scene change.
     void removeUnusedTextures();
     void removeAll();
@@ -52,17 +64,30 @@ public:
     void reloadAllTextures();
 
 private:
+    struct Frame {
+        std::string page;
+        int pageWidth = 0, pageHeight = 0;
+        Rect rect;  // pixels of the page, rows top down
+    };
     struct Entry {
         Texture2D* texture = nullptr;
         std::unique_ptr<Image> embedded;  // only for pictures that are no file
+        std::unique_ptr<Frame> frame;     // only for frames of an atlas
     };
+    const Frame* frameOf(const std::string& file);
+    void readAtlasIndex();
+    bool attachPage(Entry& entry);
     bool readHeader(const std::string& file, int& width, int& height) const;
     bool uploadFromFile(Texture2D& texture) const;
-    bool load(Entry& entry) const;
+    bool load(Entry& entry);
 
     const FileSystem& files_;
     std::unordered_map<std::string, Entry> entries_;
     bool graphicsEnabled_ = false;
+    bool atlasesEnabled_ = true;
+    std::unordered_map<std::string, Frame> atlas_;
+    std::string atlasRoot_;
+    bool atlasRead_ = false;
 };
 
 }  // namespace engine

@@ -54,6 +54,10 @@ void NineSliceSprite::draw(Renderer& renderer, const Affine& world) {
                 vTop = 1 - vTop;
                 vBottom = 1 - vBottom;
             }
+            if (tex->page()) {
+                u0 = tex->pageU(u0), u1 = tex->pageU(u1);
+                vTop = tex->pageV(vTop), vBottom = tex->pageV(vBottom);
+            }
             Vec2 bl = world.apply(Vec2(dx[col], dy[row + 1])),
                  br = world.apply(Vec2(dx[col + 1], dy[row + 1]));
             Vec2 tl = world.apply(Vec2(dx[col], dy[row])),

@@ -61,6 +61,10 @@ void Sprite::makeQuad(const Affine& world, Quad& q) const {
         // Image rows run top down; v = 0 is the top of the picture.
         v0 = rect_.minY() / th;
         v1 = rect_.maxY() / th;
+        if (texture_->page()) {
+            u0 = texture_->pageU(u0), u1 = texture_->pageU(u1);
+            v0 = texture_->pageV(v0), v1 = texture_->pageV(v1);
+        }
     }
     float vTop = v0, vBottom = v1;
     // Render targets keep their rows bottom-up.

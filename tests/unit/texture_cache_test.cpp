@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/base/FileSystem.h"
 #include "engine/render/Image.h"
@@ -84,6 +85,38 @@ TEST_F(TextureCacheTest, RemovesOnlyTexturesNobodyElseHolds) {
     EXPECT_EQ(b->contentSize(), Size(3, 5));
     b->release();
     EXPECT_EQ(Ref::liveObjects(), live);
+}
+
+// An index of frames on a page: the frames keep their names and sizes without graphics, a
+// name the index lacks is a file of its own, and a line that is no frame is said once.
+TEST_F(TextureCacheTest, AtlasFramesKeepTheirNamesAndSizes) {
+    Image(40, 20).savePng(dir_.file("atlas-x-0.png"));
+    {
+        std::ofstream index(dir_.file("atlases.txt"));
+        index << "# frame\tpage\tpage width\tpage height\tx\ty\twidth\theight\n"
+              << "one.png\tatlas-x-0.png\t40\t20\t1\t1\t10\t8\n"
+              << "two words.png\tatlas-x-0.png\t40\t20\t13\t1\t20\t18\n"
+              << "a.png\tatlas-x-0.png\t40\t20\t30\t1\t20\t5\n"  // beyond the page
+              << "broken.png\tatlas-x-0.png\n";
+    }
+    LogLines log;
+    Texture2D* one = cache_.addImage("one.png");
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->file(), "one.png");
+    EXPECT_EQ(one->contentSize(), Size(10, 8));
+    Texture2D* two = cache_.addImage("two words.png");
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->contentSize(), Size(20, 18));
+    EXPECT_EQ(cache_.atlasPageOf("two words.png"), "atlas-x-0.png");
+    EXPECT_EQ(log.lines.size(), 2u) << "the two lines that are no frame";
+
+    // Not in the index, or a bad line: the loose file, or one line when there is none.
+    Texture2D* a = cache_.addImage("a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->contentSize(), Size(12, 7));
+    EXPECT_EQ(cache_.addImage("broken.png"), nullptr);
+    EXPECT_EQ(cache_.addImage("missing.png"), nullptr);
+    EXPECT_EQ(log.lines.size(), 4u);
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+// The built atlases: every frame the index lists is still asked for by its own file name and
+// shows exactly its loose picture's pixels; a page goes with its last frame.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/pixel/PixelTest.h"
+
+namespace pixeltest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AtlasTest : public PixelTest {
+protected:
+    void SetUp() override {
+        PixelTest::SetUp();
+        files_.setAssetRoot(SALON_ASSET_DIR);
+    }
+    std::vector<std::string> frames() const {
+        std::vector<std::string> names;
+        std::ifstream in(fs::path(SALON_ASSET_DIR) / "atlases.txt");
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#') names.push_back(line.substr(0, line.find('\t')));
+        return names;
+    }
+    // The texture one texel a pixel, through its page coordinates as a sprite draws it.
+    Image drawn(Texture2D* t) {
+        RenderTarget target(renderer_.get(), t->contentSize());
+        renderer_->pushTarget(target);
+        Quad q = rectQuad(0, 0, t->contentSize().width, t->contentSize().height);
+        for (QuadVertex* v : {&q.bl, &q.br, &q.tl, &q.tr})
+            v->u = t->pageU(v->u), v->v = t->pageV(v->v);
+        draw(t, q, {blend::ONE, blend::ZERO});
+        renderer_->popTarget();
+        return target.readPixels();
+    }
+};
+
+TEST_F(AtlasTest, EveryFrameKeepsItsNameSizeAndPixels) {
+    std::vector<std::string> names = frames();
+    ASSERT_GT(names.size(), 100u) << "no atlas index in " << SALON_ASSET_DIR;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        auto bytes = files_.readAsset(name);
+        ASSERT_TRUE(bytes) << "the loose picture stays";
+        auto loose = Image::decodePng(bytes->data(), bytes->size());
+        ASSERT_TRUE(loose);
+        Texture2D* t = cache_->addImage(name);
+        ASSERT_NE(t, nullptr);
+        ASSERT_NE(t->page(), nullptr);
+        EXPECT_EQ(t->file(), name);
+        EXPECT_EQ(t->glName(), t->page()->glName());
+        ASSERT_EQ(t->contentSize(), Size(float(loose->width()), float(loose->height())));
+        Image shown = drawn(t);
+        EXPECT_TRUE(std::equal(shown.data(), shown.data() + shown.byteSize(), loose->data()));
+    }
+    cache_->removeUnusedTextures();
+    EXPECT_EQ(cache_->size(), 0u) << "pages go with their frames";
+}
+
+TEST_F(AtlasTest, FramesOfOnePageShareItAndItsMemoryCountsOnce) {
+    std::vector<std::string> names = frames();
+    ASSERT_GE(names.size(), 2u);
+    std::string page = cache_->atlasPageOf(names[0]);
+    std::vector<Texture2D*> held;
+    for (const std::string& name : names)
+        if (cache_->atlasPageOf(name) == page) held.push_back(cache_->addImage(name));
+    ASSERT_GE(held.size(), 2u);
+    for (Texture2D* t : held) EXPECT_EQ(t->page(), held[0]->page());
+    const Texture2D* p = held[0]->page();
+    EXPECT_EQ(cache_->bytes(), size_t(p->pixelsWide()) * size_t(p->pixelsHigh()) * 4);
+
+    // After a lost context the frames draw from the page's new GL texture.
+    loseContext();
+    EXPECT_NE(held[0]->glName(), 0u);
+    EXPECT_EQ(held[0]->glName(), p->glName());
+
+    // Asked for loose, a picture is its own texture again.
+    cache_->removeAll();
+    cache_->setAtlasesEnabled(false);
+    Texture2D* loose = cache_->addImage(names[0]);
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(loose->page(), nullptr);
+}
+
+}  // namespace
+}  // namespace pixeltest

@@ -1,0 +1,163 @@
+"""Packs each screen's images into a few atlas pages, so a screen draws in a handful of calls.
+
+The loose images stay where they are; the game still asks for them by their own names and the
+texture cache finds them on a page through the index (`atlases.txt`). Every frame keeps its
+pixels exactly and is ringed by one pixel of its own edge, so filtering at its border samples
+what the loose image's clamped edge gave.
+"""
+import fnmatch
+import os
+
+import cairo
+
+INDEX = 'atlases.txt'
+PAGE_SIDE = 4096  # what GL ES 2 phones since about 2012 take; pages are trimmed to their content
+BORDER = 1
+
+# First match wins. Images drawn on several screens (the makeup and dress-up strips share a
+# few) share the ui pages; stamps, particle
+# textures, the splash and the window icon stay loose (each is drawn alone anyway).
+GROUPS = (
+    ('ui', ('panel.png', 'Btn_Next.png', 'Btn_Prev.png', 'Setting.png', 'Music_on.png',
+            'Music_off.png', 'Sound.png', 'Mute.png', 'Share.png', 'Home.png', 'Level.png',
+            'Non_Button.png', 'scrollbar_*.png', 'mackup_panel.png', 'Mackup_grid_hair*.png',
+            'Mackup_grid_earing*.png', 'blush*.png')),
+    ('menu', ('Main_*.png', 'More_Button.png')),
+    ('selection', ('Level_*.png',)),
+    ('spa', ('Spa_*.png', 'spa_*.png', 'spasection_*.png', 'HairCut*.png', 'Face_Durtmask*.png')),
+    ('makeup', ('Mackup_*.png', 'mackup_*.png', 'Move_*.png', 'blush*.png')),
+    ('dressup', ('Dressup*.png', 'DressUp*.png')),
+)
+
+
+# The big look-layer pictures, of which a layer shows one at a time, stay loose: packed, every
+# variant would be on the GPU while its screen runs (about three times the texture memory and
+# the decode time of a switch) to save a draw call per layer.
+LOOSE = ('Mackup_char_hair*.png', 'Mackup_char_earing*.png', 'Mackup_char_eyeshadow*.png',
+         'Mackup_char_eyelash*.png', 'Mackup_char_eyeliner*.png', 'Mackup_char_eyeBall?*.png',
+         'Mackup_char_blusher*.png', 'Mackup_char_eyebrow*.png', 'Dressup_Char_*.png',
+         'DressUp_Char_*.png', 'Dressup_char_Necklass*.png')
+
+
+def page_name(group, n):
+    return 'atlas-%s-%d.png' % (group, n)
+
+
+def group_of(name):
+    if any(fnmatch.fnmatchcase(name, p) for p in LOOSE):
+        return None
+    for group, patterns in GROUPS:
+        if any(fnmatch.fnmatchcase(name, p) for p in patterns):
+            return group
+    return None
+
+
+def _skyline(sizes, order, width):
+    """Bottom-left skyline packing into pages `width` wide: [(name, page, x, y)], page sizes."""
+    placed, pages = [], []
+    sky = None  # [(x, top)] segments of the current page's skyline, left to right
+    for name in order:
+        w, h = sizes[name][0] + 2 * BORDER, sizes[name][1] + 2 * BORDER
+        if w > width or h > PAGE_SIDE:
+            return None, None
+        best = None
+        if sky is not None:
+            for i, (x, _) in enumerate(sky):
+                if x + w > width:
+                    break
+                # The highest top under [x, x + w).
+                top = max(t for sx, t in sky[i:] if sx < x + w)
+                if top + h <= PAGE_SIDE and (best is None or (top, x) < best[:2]):
+                    best = (top, x)
+        if best is None:
+            pages.append([0, 0])
+            sky = [(0, 0)]
+            best = (0, 0)
+        y, x = best
+        placed.append((name, len(pages) - 1, x + BORDER, y + BORDER))
+        pages[-1][0] = max(pages[-1][0], x + w)
+        pages[-1][1] = max(pages[-1][1], y + h)
+        # Raise the skyline over [x, x + w) to y + h.
+        right_top = max([t for sx, t in sky if sx < x + w] or [0])
+        after = [(sx, t) for sx, t in sky if sx >= x + w]
+        if not after or after[0][0] > x + w:
+            after.insert(0, (x + w, right_top))
+        sky = [(sx, t) for sx, t in sky if sx < x] + [(x, y + h)] + after
+        sky = [(sx, t) for sx, t in sky if sx < width]
+    return placed, pages
+
+
+def _pack(sizes):
+    """The page width that packs the images into the fewest, then smallest, pages."""
+    order = sorted(sizes, key=lambda n: (-sizes[n][1], -sizes[n][0], n))
+    best = None
+    for width in (1024, 1536, 2048, 3072, PAGE_SIDE):
+        placed, pages = _skyline(sizes, order, width)
+        if placed is None:
+            continue
+        cost = (len(pages), sum(w * h for w, h in pages))
+        if best is None or cost < best[0]:
+            best = (cost, placed, pages)
+    if best is None:
+        raise ValueError('an image is larger than an atlas page')
+    return best[1], best[2]
+
+
+def _paint(ctx, image, x, y, w, h):
+    pattern = cairo.SurfacePattern(image)
+    pattern.set_extend(cairo.EXTEND_PAD)
+    pattern.set_filter(cairo.FILTER_NEAREST)
+    matrix = cairo.Matrix()
+    matrix.translate(-x, -y)
+    pattern.set_matrix(matrix)
+    ctx.set_source(pattern)
+    ctx.rectangle(x - BORDER, y - BORDER, w + 2 * BORDER, h + 2 * BORDER)
+    ctx.fill()
+
+
+def write_all(out):
+    """Writes every page and the index into the asset folder `out`; returns the file names."""
+    by_group = {}
+    for name in sorted(os.listdir(out)):
+        group = group_of(name) if name.endswith('.png') and not name.startswith('atlas-') else None
+        if group:
+            by_group.setdefault(group, []).append(name)
+    lines, written = [], []
+    for group, _ in GROUPS:
+        names = by_group.get(group, [])
+        images = {n: cairo.ImageSurface.create_from_png(os.path.join(out, n)) for n in names}
+        sizes = {n: (s.get_width(), s.get_height()) for n, s in images.items()}
+        placed, pages = _pack(sizes)
+        surfaces = [cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h) for w, h in pages]
+        contexts = [cairo.Context(s) for s in surfaces]
+        for c in contexts:
+            c.set_operator(cairo.OPERATOR_SOURCE)
+        for name, page, x, y in placed:
+            w, h = sizes[name]
+            _paint(contexts[page], images[name], x, y, w, h)
+            pw, ph = pages[page]
+            lines.append('%s\t%s\t%d\t%d\t%d\t%d\t%d\t%d' %
+                         (name, page_name(group, page), pw, ph, x, y, w, h))
+        for n, s in enumerate(surfaces):
+            s.flush()
+            s.write_to_png(os.path.join(out, page_name(group, n)))
+            written.append(page_name(group, n))
+    for name in os.listdir(out):  # pages of an earlier packing
+        if name.startswith('atlas-') and name.endswith('.png') and name not in written:
+            os.remove(os.path.join(out, name))
+    with open(os.path.join(out, INDEX), 'w') as f:
+        f.write('# frame\tpage\tpage width\tpage height\tx\ty\twidth\theight\n')
+        f.write('\n'.join(sorted(lines)) + '\n')
+    return written + [INDEX]
+
+
+if __name__ == '__main__':
+    import sys
+    import time
+    t0 = time.time()
+    written = write_all(sys.argv[1])
+    print('assets: %-15s %3d pages in %.1f s' % ('atlases', len(written) - 1, time.time() - t0),
+          flush=True)
+    if len(sys.argv) > 2:
+        with open(sys.argv[2], 'w') as f:
+            f.write('ok\n')
