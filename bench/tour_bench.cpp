@@ -2,7 +2,8 @@
 // texture binds and frame time of each screen and state, the worst frame of each screen switch,
 // scene build time, texture memory, peak resident memory and cold start. One table.
 //
-//   tour_bench [FRAMES]     (default 300 frames a state)
+//   tour_bench [FRAMES] [--loose]     (default 60 frames a state, to stay near a minute; --loose:
+//                                      every image from its own file, as before the atlases)
 //
 // Each window size runs in a child process of its own, so that its peak resident memory and its
 // cold start are its own.
@@ -66,8 +67,8 @@ long PeakResidentKb() {
 // the figures, so the parent can put both sizes side by side.
 class Tour {
 public:
-    Tour(int width, int height, int frames, std::FILE* out)
-        : width_(width), height_(height), frames_(frames), out_(out) {}
+    Tour(int width, int height, int frames, bool loose, std::FILE* out)
+        : width_(width), height_(height), frames_(frames), loose_(loose), out_(out) {}
 
     void run() {
         auto t0 = Clock::now();
@@ -77,6 +78,7 @@ public:
         options.height = height_;
         GameHarness game(host::gameEntry(), options);
         game_ = &game;
+        Director::instance().textureCache().setAtlasesEnabled(!loose_);
         game.start();
         game.step();
         emit("total", "cold start to first frame (ms)", {Ms(Clock::now() - t0)});
@@ -223,10 +225,10 @@ private:
             int page;
         };
         const Strip strips[9] = {
-            {&Mackup_view::Panel_Hair, 1},     {&Mackup_view::Panel_Eye, 1},
-            {&Mackup_view::Panel_Blusher, 1},  {&Mackup_view::Panel_EyeBrow, 2},
+            {&Mackup_view::Panel_Hair, 1},      {&Mackup_view::Panel_Eye, 1},
+            {&Mackup_view::Panel_Blusher, 1},   {&Mackup_view::Panel_EyeBrow, 2},
             {&Mackup_view::Panel_EyeShadow, 2}, {&Mackup_view::Panel_EyeLiner, 2},
-            {&Mackup_view::Panel_EyeLash1, 3}, {&Mackup_view::Panel_Earing, 3},
+            {&Mackup_view::Panel_EyeLash1, 3},  {&Mackup_view::Panel_Earing, 3},
             {&Mackup_view::Panel_Lipstick, 3}};
         int page = 1;
         for (const Strip& s : strips) {
@@ -246,9 +248,8 @@ private:
         Vec2 button = centre(*v->Panel_Lipstick);
         game_->touchDown(button.x, button.y);
         game_->step();
-        measure("makeup, lipstick painting", {}, [&](int i) {
-            strokeMove(320.f + static_cast<float>(i % 10) * 5, 381.5f);
-        });
+        measure("makeup, lipstick painting", {},
+                [&](int i) { strokeMove(320.f + static_cast<float>(i % 10) * 5, 381.5f); });
         game_->touchUp(370, 381.5f);
         settle(0.5);
     }
@@ -296,6 +297,7 @@ private:
     }
 
     int width_, height_, frames_;
+    bool loose_;
     std::FILE* out_;
     GameHarness* game_ = nullptr;
     GLRenderer* gl_ = nullptr;
@@ -309,7 +311,7 @@ struct Row {
 };
 
 // Runs one window size in a child and reads its lines back.
-bool RunChild(int width, int height, int frames, size_t sizeIndex, size_t sizes,
+bool RunChild(int width, int height, int frames, bool loose, size_t sizeIndex, size_t sizes,
               std::vector<Row>& rows) {
     int fds[2];
     if (pipe(fds) != 0) return false;
@@ -319,7 +321,7 @@ bool RunChild(int width, int height, int frames, size_t sizeIndex, size_t sizes,
     if (pid == 0) {
         close(fds[0]);
         std::FILE* out = fdopen(fds[1], "w");
-        Tour(width, height, frames, out).run();
+        Tour(width, height, frames, loose, out).run();
         std::fclose(out);
         std::fflush(stdout);
         _exit(0);
@@ -360,15 +362,22 @@ double Fig(const std::vector<double>& f, size_t i) { return i < f.size() ? f[i] 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
+    int frames = 60;
+    bool loose = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--loose") == 0)
+            loose = true;
+        else
+            frames = std::max(10, std::atoi(argv[i]));
+    }
     const int sizes[2][2] = {{540, 960}, {1080, 1920}};
     std::vector<Row> rows;
     for (size_t i = 0; i < 2; ++i)
-        if (!RunChild(sizes[i][0], sizes[i][1], frames, i, 2, rows))
+        if (!RunChild(sizes[i][0], sizes[i][1], frames, loose, i, 2, rows))
             std::printf("tour_bench: the %dx%d tour did not finish\n", sizes[i][0], sizes[i][1]);
 
-    std::printf("tour of every screen (%d frames a state; times in ms; 540x960 | 1080x1920)\n",
-                frames);
+    std::printf("tour of every screen (%d frames a state, %s; times in ms; 540x960 | 1080x1920)\n",
+                frames, loose ? "loose images" : "atlases");
     std::printf("  %-38s %5s %5s %5s %6s | %15s | %15s\n", "state", "calls", "worst", "binds",
                 "stroke", "median / worst", "median / worst");
     for (const Row& r : rows) {
@@ -383,8 +392,8 @@ int main(int argc, char** argv) {
     std::printf("  %-38s %*s | %15s | %15s\n", "switch: worst frame", 26, "", "", "");
     for (const Row& r : rows)
         if (r.kind == "switch")
-            std::printf("  %-38s %26s | %15.2f | %15.2f\n", r.name.c_str(), "",
-                        Fig(At(r, 0), 0), Fig(At(r, 1), 0));
+            std::printf("  %-38s %26s | %15.2f | %15.2f\n", r.name.c_str(), "", Fig(At(r, 0), 0),
+                        Fig(At(r, 1), 0));
     std::printf("  %-38s %26s | %15s | %15s\n", "scene build: cold / warm", "", "", "");
     for (const Row& r : rows)
         if (r.kind == "build")
