@@ -24,13 +24,11 @@
 #include "engine/director/Director.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/TextureCache.h"
-#include "game/Level_Screen.h"
-#include "game/MainScreen.h"
-#include "game/SplashScreen.h"
 #include "game/dressup/DressUp_View.h"
 #include "game/makeup/Mackup_view.h"
 #include "game/spa/Spa_View.h"
 #include "hosts/common/GameEntry.h"
+#include "tests/game/AllScreens.h"
 #include "tests/harness/GameHarness.h"
 #include "widgets/VEScrollView.h"
 
@@ -271,18 +269,10 @@ private:
 
     // Building each screen's tree, its images not yet loaded (cold) and already cached (warm).
     void builds() {
-        using Make = std::function<Scene*()>;
-        const std::pair<const char*, Make> screens[] = {
-            {"SplashScreen", [] { return SplashScreen::scene(); }},
-            {"MainScreen", [] { return MainScreen::scene(); }},
-            {"Level_Screen", [] { return Level_Screen::scene(); }},
-            {"Spa_View", [] { return Spa_View::scene(); }},
-            {"Mackup_view", [] { return Mackup_view::scene(); }},
-            {"DressUp_View", [] { return DressUp_View::scene(); }}};
         Director& d = Director::instance();
         d.replaceScene(Scene::create());
         game_->step(3);
-        for (const auto& [name, make] : screens) {
+        for (const auto& [name, make] : AllScreens()) {
             d.textureCache().removeUnusedTextures();
             auto t0 = Clock::now();
             make();
