@@ -164,8 +164,9 @@ private:
         }
         note(sceneName());
         emit("state", state,
-             {Median(calls), Worst(calls), Median(binds), Median(ms), Worst(ms), strokeCalls_});
-        strokeCalls_ = -1;
+             {Median(calls), Worst(calls), Median(binds), Median(ms), Worst(ms),
+              strokeCalls_.empty() ? -1 : Median(strokeCalls_)});
+        strokeCalls_.clear();
     }
     // A move of a held finger, its own draw calls counted apart from the frame's.
     void strokeMove(float x, float y) {
@@ -173,7 +174,7 @@ private:
         gl_->resetStats();
         game_->touchMove(x, y);
         gl_->flush();
-        strokeCalls_ = std::max(strokeCalls_, static_cast<double>(gl_->drawCalls()));
+        strokeCalls_.push_back(gl_->drawCalls());
     }
     // The worst frame from the input that leaves a screen until the next one has settled.
     void switchTo(const std::string& name, const std::string& screen,
@@ -291,7 +292,7 @@ private:
     std::FILE* out_;
     GameHarness* game_ = nullptr;
     GLRenderer* gl_ = nullptr;
-    double strokeCalls_ = -1;
+    std::vector<double> strokeCalls_;  // of each move event (the first takes a snapshot too)
     std::map<std::string, size_t> textureBytes_;
 };
 

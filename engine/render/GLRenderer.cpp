@@ -254,9 +254,8 @@ void GLRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad
     // A quad wholly outside what can show (the surface, or the clip on it) is dropped before it
     // can break a batch: parked strips and sprites off screen cost no draw call.
     const Surface& surface = current();
-    Rect shown = scissors_.size() > surface.scissorBase
-                     ? scissors_.back()
-                     : Rect(0, 0, surface.design.width, surface.design.height);
+    Rect shown(0, 0, surface.design.width, surface.design.height);
+    if (scissors_.size() > surface.scissorBase) shown = intersect(shown, scissors_.back());
     auto visible = [&](const Quad& q) {
         float x0 = std::min({q.bl.x, q.br.x, q.tl.x, q.tr.x});
         float x1 = std::max({q.bl.x, q.br.x, q.tl.x, q.tr.x});

@@ -21,11 +21,13 @@ GROUPS = (
     ('ui', ('panel.png', 'Btn_Next.png', 'Btn_Prev.png', 'Setting.png', 'Music_on.png',
             'Music_off.png', 'Sound.png', 'Mute.png', 'Share.png', 'Home.png', 'Level.png',
             'Non_Button.png', 'scrollbar_*.png', 'mackup_panel.png', 'Mackup_grid_hair*.png',
-            'Mackup_grid_earing*.png', 'blush*.png')),
+            'Mackup_grid_earing*.png', 'blush*.png',
+            # drawn next to the buttons above, so they join their batch
+            'mackup_panel_*.png', 'Move_*.png')),
     ('menu', ('Main_*.png', 'More_Button.png')),
     ('selection', ('Level_*.png',)),
     ('spa', ('Spa_*.png', 'spa_*.png', 'spasection_*.png', 'HairCut*.png', 'Face_Durtmask*.png')),
-    ('makeup', ('Mackup_*.png', 'mackup_*.png', 'Move_*.png', 'blush*.png')),
+    ('makeup', ('Mackup_*.png',)),
     ('dressup', ('Dressup*.png', 'DressUp*.png')),
 )
 
@@ -34,7 +36,7 @@ GROUPS = (
 # variant would be on the GPU while its screen runs (about three times the texture memory and
 # the decode time of a switch) to save a draw call per layer.
 LOOSE = ('Mackup_char_hair*.png', 'Mackup_char_earing*.png', 'Mackup_char_eyeshadow*.png',
-         'Mackup_char_eyelash*.png', 'Mackup_char_eyeliner*.png', 'Mackup_char_eyeBall?*.png',
+         'Mackup_char_eyelash*.png', 'Mackup_char_eyeliner*.png', 'Mackup_char_eyeBall[0-9]*.png',
          'Mackup_char_blusher*.png', 'Mackup_char_eyebrow*.png', 'Dressup_Char_*.png',
          'DressUp_Char_*.png', 'Dressup_char_Necklass*.png')
 
