@@ -140,11 +140,9 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     if (const Frame* f = frameOf(file)) {
         Entry entry{new Texture2D(file, int(f->rect.size.width), int(f->rect.size.height)), nullptr,
                     std::make_unique<Frame>(*f)};
-        if (!load(entry)) {
-            entry.texture->release();
-            return nullptr;
-        }
-        return entries_.emplace(file, std::move(entry)).first->second.texture;
+        if (load(entry)) return entries_.emplace(file, std::move(entry)).first->second.texture;
+        entry.texture->release();
+        // A page that cannot be read (said once): the picture's own file still serves.
     }
     int width = 0, height = 0;
     if (!graphicsEnabled_ && !readHeader(file, width, height)) return nullptr;

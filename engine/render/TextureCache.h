@@ -19,7 +19,7 @@ class FileSystem;
 // frames of a shared page texture, still asked for and known by their own file names: a frame
 // has its picture's pixel size and content size, and draws with its page's GL texture, so
 // consecutive sprites of one page batch into one draw call. A page lives while a frame of it
-// does.
+// does; a page that cannot be read is said once and its pictures load from their own files.
 //
 // Graphics are off until setGraphicsEnabled(true): then a texture is only a name and the
 // size from its PNG header (glName 0), which keeps logic tests fast and needs no GL context.

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/Log.h"
+#include "tests/harness/GameHarness.h"
 #include "tests/pixel/PixelTest.h"
 
 namespace pixeltest {
@@ -82,6 +84,26 @@ TEST_F(AtlasTest, FramesOfOnePageShareItAndItsMemoryCountsOnce) {
     Texture2D* loose = cache_->addImage(names[0]);
     ASSERT_NE(loose, nullptr);
     EXPECT_EQ(loose->page(), nullptr);
+}
+
+TEST_F(AtlasTest, ABrokenPageLeavesItsPicturesToTheirOwnFilesAndIsSaidOnce) {
+    testing_support::TempDir dir;
+    files_.setAssetRoot(dir.path());
+    Image(10, 8).savePng(dir.path() + "/one.png");
+    Image(6, 4).savePng(dir.path() + "/two.png");
+    std::ofstream(dir.path() + "/atlas-x-0.png") << "not a picture";
+    std::ofstream(dir.path() + "/atlases.txt") << "one.png\tatlas-x-0.png\t40\t20\t1\t1\t10\t8\n"
+                                               << "two.png\tatlas-x-0.png\t40\t20\t13\t1\t6\t4\n";
+    std::vector<std::string> lines;
+    setLogSink([&](const std::string& l) { lines.push_back(l); });
+    Texture2D* one = cache_->addImage("one.png");
+    Texture2D* two = cache_->addImage("two.png");
+    setLogSink({});
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(one->page(), nullptr);
+    EXPECT_NE(one->glName(), 0u);
+    EXPECT_EQ(two->contentSize(), Size(6, 4));
+    EXPECT_EQ(lines.size(), 1u);
 }
 
 }  // namespace
