@@ -2,8 +2,11 @@
 // texture binds and frame time of each screen and state, the worst frame of each screen switch,
 // scene build time, texture memory, peak resident memory and cold start. One table.
 //
-//   tour_bench [FRAMES] [--loose]     (default 60 frames a state, to stay near a minute; --loose:
-//                                      every image from its own file, as before the atlases)
+//   tour_bench [FRAMES] [--sync] [--loose]
+//     FRAMES   frames a state (default 60, to stay near a minute)
+//     --sync   a screen's pictures load as the screen asks for them, in the frame that builds
+//              it, instead of on worker threads while the old screen shows on
+//     --loose  every image from its own file, as before the atlases (implies --sync)
 //
 // Each window size runs in a child process of its own, so that its peak resident memory and its
 // cold start are its own.
@@ -65,8 +68,8 @@ long PeakResidentKb() {
 // the figures, so the parent can put both sizes side by side.
 class Tour {
 public:
-    Tour(int width, int height, int frames, bool loose, std::FILE* out)
-        : width_(width), height_(height), frames_(frames), loose_(loose), out_(out) {}
+    Tour(int width, int height, int frames, bool loose, bool sync, std::FILE* out)
+        : width_(width), height_(height), frames_(frames), loose_(loose), sync_(sync), out_(out) {}
 
     void run() {
         auto t0 = Clock::now();
@@ -78,6 +81,7 @@ public:
         game_ = &game;
         Director::instance().textureCache().setAtlasesEnabled(!loose_);
         game.start();
+        Director::instance().setStreamingLoads(!sync_);
         game.step();
         emit("total", "cold start to first frame (ms)", {Ms(Clock::now() - t0)});
         gl_ = Director::instance().glRenderer();
@@ -183,6 +187,11 @@ private:
         for (int i = 0; i < 600 && sceneName() != screen; ++i) ms.push_back(timedStep());
         bool reached = sceneName() == screen;
         for (int i = 0; i < 60; ++i) ms.push_back(timedStep());  // its entrance
+        if (std::getenv("TOUR_FRAMES")) {
+            std::fprintf(stderr, "%s:", name.c_str());
+            for (double f : ms) std::fprintf(stderr, " %.1f", f);
+            std::fprintf(stderr, "\n");
+        }
         emit("switch", reached ? name : name + " (not reached)", {Worst(ms)});
     }
     void settle(double seconds) { game_->advance(seconds); }
@@ -268,7 +277,8 @@ private:
         }
     }
 
-    // Building each screen's tree, its images not yet loaded (cold) and already cached (warm).
+    // Building each screen's tree with its pictures not yet loaded, until they are all on the
+    // GPU (cold), and with them already cached (warm).
     void builds() {
         Director& d = Director::instance();
         d.replaceScene(Scene::create());
@@ -277,6 +287,7 @@ private:
             d.textureCache().removeUnusedTextures();
             auto t0 = Clock::now();
             make();
+            d.textureCache().finishLoading();
             double cold = Ms(Clock::now() - t0);
             t0 = Clock::now();
             make();  // the first one still holds the images
@@ -288,7 +299,7 @@ private:
     }
 
     int width_, height_, frames_;
-    bool loose_;
+    bool loose_, sync_;
     std::FILE* out_;
     GameHarness* game_ = nullptr;
     GLRenderer* gl_ = nullptr;
@@ -302,8 +313,8 @@ struct Row {
 };
 
 // Runs one window size in a child and reads its lines back.
-bool RunChild(int width, int height, int frames, bool loose, size_t sizeIndex, size_t sizes,
-              std::vector<Row>& rows) {
+bool RunChild(int width, int height, int frames, bool loose, bool sync, size_t sizeIndex,
+              size_t sizes, std::vector<Row>& rows) {
     int fds[2];
     if (pipe(fds) != 0) return false;
     std::fflush(stdout);
@@ -312,7 +323,7 @@ bool RunChild(int width, int height, int frames, bool loose, size_t sizeIndex, s
     if (pid == 0) {
         close(fds[0]);
         std::FILE* out = fdopen(fds[1], "w");
-        Tour(width, height, frames, loose, out).run();
+        Tour(width, height, frames, loose, sync, out).run();
         std::fclose(out);
         std::fflush(stdout);
         _exit(0);
@@ -354,21 +365,26 @@ double Fig(const std::vector<double>& f, size_t i) { return i < f.size() ? f[i] 
 
 int main(int argc, char** argv) {
     int frames = 60;
-    bool loose = false;
+    bool loose = false, sync = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--loose") == 0)
-            loose = true;
+            loose = sync = true;
+        else if (std::strcmp(argv[i], "--sync") == 0)
+            sync = true;
         else
             frames = std::max(10, std::atoi(argv[i]));
     }
     const int sizes[2][2] = {{540, 960}, {1080, 1920}};
     std::vector<Row> rows;
     for (size_t i = 0; i < 2; ++i)
-        if (!RunChild(sizes[i][0], sizes[i][1], frames, loose, i, 2, rows))
+        if (!RunChild(sizes[i][0], sizes[i][1], frames, loose, sync, i, 2, rows))
             std::printf("tour_bench: the %dx%d tour did not finish\n", sizes[i][0], sizes[i][1]);
 
-    std::printf("tour of every screen (%d frames a state, %s; times in ms; 540x960 | 1080x1920)\n",
-                frames, loose ? "loose images" : "atlases");
+    std::printf(
+        "tour of every screen (%d frames a state, %s, %s; times in ms; "
+        "540x960 | 1080x1920)\n",
+        frames, loose ? "loose images" : "atlases",
+        sync ? "pictures loaded as asked for" : "pictures streamed by worker threads");
     std::printf("  %-38s %5s %5s %5s %6s | %15s | %15s\n", "state", "calls", "worst", "binds",
                 "stroke", "median / worst", "median / worst");
     for (const Row& r : rows) {

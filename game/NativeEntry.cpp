@@ -26,6 +26,7 @@ void NativeInit(int width, int height) {
     if (!director.openGLView()) {
         director.sharedView().setFrameSize(static_cast<float>(width), static_cast<float>(height));
         director.startGraphics();
+        director.setStreamingLoads(true);  // a phone changes screens without a stall
         application() = std::make_unique<AppDelegate>();
         application()->run();
         return;

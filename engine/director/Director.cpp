@@ -65,6 +65,13 @@ void Director::replaceSceneWithFade(Scene* scene, float seconds) {
     nextFade_ = seconds > 0 ? seconds : 0;
 }
 
+void Director::setStreamingLoads(bool on) { textureCache().setStreaming(on); }
+
+bool Director::waitingForPictures() const {
+    // With nothing on screen yet there is nothing to show meanwhile.
+    return next_ && running_ && gl_ && textures_ && textures_->streaming() && textures_->loading();
+}
+
 void Director::endScene(Scene* scene) {
     scene->onExit();
     scene->cleanup();
@@ -96,6 +103,8 @@ void Director::setNextScene() {
     next_ = nullptr;
     // A new screen starts with no finger down and no stale claims.
     touches_.reset();
+    touches_.setEnabled(true);
+    keypad_.setEnabled(true);
     if (transition_.in) {  // a fade replaced before its end: drop what it still showed
         if (transition_.out) endScene(transition_.out);
         transition_ = Transition();
@@ -118,7 +127,11 @@ void Director::setNextScene() {
 
 void Director::mainLoop(float dt) {
     if (!animating_) return;
-    if (next_) setNextScene();
+    if (next_ && !waitingForPictures()) setNextScene();
+    if (next_) {  // the old scene shows on, but the player already chose to leave it
+        touches_.setEnabled(false);
+        keypad_.setEnabled(false);
+    }
     ++frames_;
     totalTime_ += dt;
     actions_->update(dt);
@@ -180,6 +193,14 @@ void Director::graphicsEnteringBackground() {
 
 void Director::drawFrame() {
     if (gl_->designSize() != winSize()) gl_->setDesignSize(winSize());
+    // A few milliseconds a frame for the next scene's pictures, and it stays smooth.
+    constexpr double kUploadBudgetMs = 3;
+    if (textures_) {
+        if (next_)
+            textures_->uploadSome(kUploadBudgetMs);
+        else
+            textures_->finishLoading();
+    }
     gl_->beginFrame();
     if (!transition_.in) {
         running_->visit(*gl_, Affine());

@@ -43,6 +43,12 @@ public:
     // during the second. Input is ignored in the first half only, while both scenes exist.
     void replaceSceneWithFade(Scene* scene, float seconds);
     bool inTransition() const { return transition_.in != nullptr; }
+    // Streaming (for interactive hosts; off keeps every run frame-exact): a new scene's
+    // pictures are decoded on worker threads while the old scene goes on showing, without
+    // input, and are uploaded a few milliseconds a frame; the switch comes once they are all
+    // on the GPU. Pictures asked for at any other time are whole before the next frame.
+    void setStreamingLoads(bool on);
+    bool waitingForPictures() const;
     Scene* runningScene() const { return running_; }
     Scene* nextScene() const { return next_; }
 

@@ -64,6 +64,19 @@ bool Texture2D::upload(const Image& image) {
     return upload(image.data());
 }
 
+bool Texture2D::uploadRows(const Image& image, int firstRow, int rows) {
+    if (image.width() != width_ || image.height() != height_ || firstRow < 0 || rows <= 0 ||
+        firstRow + rows > height_ || glName_ == 0 || generation_ != GLGeneration::current())
+        return false;
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, glName_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width_, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.data() + size_t(firstRow) * size_t(width_) * 4);
+    glBindTexture(GL_TEXTURE_2D, GLuint(previous));
+    return true;
+}
+
 void Texture2D::releaseGL() {
     if (glName_ != 0 && generation_ == GLGeneration::current()) glDeleteTextures(1, &glName_);
     glName_ = 0;

@@ -54,6 +54,8 @@ protected:
     // caller's texture binding as it was.
     bool upload(const void* pixels);
     bool upload(const Image& image);
+    // Rows [firstRow, firstRow + rows) of `image` into the GL texture made by upload(nullptr).
+    bool uploadRows(const Image& image, int firstRow, int rows);
     // Deletes the GL texture if it belongs to the current context, forgets it otherwise.
     void releaseGL();
 

@@ -1,8 +1,11 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "engine/base/FileSystem.h"
@@ -121,6 +124,7 @@ bool TextureCache::attachPage(Entry& entry) {
 bool TextureCache::load(Entry& entry) {
     if (!graphicsEnabled_) return true;
     if (entry.frame) return attachPage(entry);
+    if (streaming_ && !entry.embedded) return startStreaming(entry);
     Texture2D& texture = *entry.texture;
     bool loaded = entry.embedded ? texture.upload(*entry.embedded) : uploadFromFile(texture);
     if (!loaded) texture.releaseGL();
@@ -175,12 +179,128 @@ Texture2D* TextureCache::find(const std::string& key) const {
     return it == entries_.end() ? nullptr : it->second.texture;
 }
 
+void TextureCache::setStreaming(bool on) {
+    if (on == streaming_) return;
+    if (!on) finishLoading();
+    streaming_ = on;
+}
+
+bool TextureCache::startStreaming(Entry& entry) {
+    stopStreaming(entry);  // a reload while one is under way starts afresh
+    Texture2D& texture = *entry.texture;
+    int width = 0, height = 0;
+    if (!readHeader(texture.file(), width, height)) {
+        texture.releaseGL();
+        return false;
+    }
+    if (texture.width_ == 0) {
+        texture.width_ = width;
+        texture.height_ = height;
+        texture.contentSize_ = Size(float(width), float(height));
+    }
+    if (!loader_) {
+        unsigned cores = std::thread::hardware_concurrency();
+        loader_ = std::make_unique<ImageLoader>(std::clamp(cores / 2, 1u, 4u));
+    }
+    entry.job = loader_->submit(files_.assetPath(texture.file()));
+    jobs_[entry.job] = texture.file();
+    ++pendingCount_;
+    return true;
+}
+
+void TextureCache::stopStreaming(Entry& entry) {
+    if (!entry.pending()) return;
+    if (entry.job) {
+        loader_->cancel(entry.job);
+        jobs_.erase(entry.job);
+        entry.job = 0;
+    }
+    entry.decoded.reset();
+    entry.rowsUploaded = 0;
+    --pendingCount_;
+}
+
+void TextureCache::collectDecoded(bool wait) {
+    if (!loader_) return;
+    for (ImageLoader::Result& result : loader_->takeFinished(wait)) {
+        auto job = jobs_.find(result.job);
+        if (job == jobs_.end()) continue;
+        auto it = entries_.find(job->second);
+        jobs_.erase(job);
+        if (it == entries_.end() || it->second.job != result.job) continue;
+        Entry& entry = it->second;
+        Texture2D& texture = *entry.texture;
+        entry.job = 0;
+        if (result.image &&
+            (result.image->width() != texture.width_ || result.image->height() != texture.height_))
+            result.error = "the pixels do not match the size in the header";
+        if (!result.image || !result.error.empty()) {
+            if (files_.firstProblemWith(texture.file()))
+                log("texture '%s': %s", texture.file().c_str(), result.error.c_str());
+            texture.releaseGL();
+            --pendingCount_;
+            continue;
+        }
+        entry.decoded = std::make_unique<Image>(std::move(*result.image));
+        entry.rowsUploaded = 0;
+    }
+}
+
+bool TextureCache::uploadBand(Entry& entry) {
+    Texture2D& texture = *entry.texture;
+    const Image& image = *entry.decoded;
+    // About a megabyte a band: small pictures go in one call, a page in a dozen.
+    int band = std::max(1, (1 << 20) / std::max(1, image.width() * 4));
+    bool ok = true;
+    if (entry.rowsUploaded == 0 && image.height() <= band) {
+        ok = texture.upload(image);
+        entry.rowsUploaded = image.height();
+    } else {
+        if (entry.rowsUploaded == 0) ok = texture.upload(nullptr);
+        int rows = std::min(band, image.height() - entry.rowsUploaded);
+        ok = ok && texture.uploadRows(image, entry.rowsUploaded, rows);
+        entry.rowsUploaded += rows;
+    }
+    if (ok && entry.rowsUploaded < image.height()) return false;
+    if (!ok) texture.releaseGL();
+    entry.decoded.reset();
+    entry.rowsUploaded = 0;
+    --pendingCount_;
+    return true;
+}
+
+void TextureCache::uploadSome(double budgetMs) {
+    if (pendingCount_ == 0) return;
+    collectDecoded(false);
+    auto start = std::chrono::steady_clock::now();
+    bool sent = false;
+    for (auto& [key, entry] : entries_) {
+        while (entry.decoded) {
+            std::chrono::duration<double, std::milli> spent =
+                std::chrono::steady_clock::now() - start;
+            if (sent && spent.count() >= budgetMs) return;
+            uploadBand(entry);
+            sent = true;
+        }
+    }
+}
+
+void TextureCache::finishLoading() {
+    while (pendingCount_ > 0) {
+        for (auto& [key, entry] : entries_)
+            while (entry.decoded) uploadBand(entry);
+        if (pendingCount_ == 0 || !loader_ || loader_->outstanding() == 0) break;
+        collectDecoded(true);
+    }
+}
+
 void TextureCache::removeUnusedTextures() {
     // A page is held by its frames until they go, so again until nothing more goes.
     for (bool removed = true; removed;) {
         removed = false;
         for (auto it = entries_.begin(); it != entries_.end();) {
             if (it->second.texture->refCount() == 1) {
+                stopStreaming(it->second);
                 it->second.texture->release();
                 it = entries_.erase(it);
                 removed = true;
@@ -193,7 +313,10 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAll() {
     // Textures still held elsewhere live on, without the cache.
-    for (auto& [key, entry] : entries_) entry.texture->release();
+    for (auto& [key, entry] : entries_) {
+        stopStreaming(entry);
+        entry.texture->release();
+    }
     entries_.clear();
 }
 
@@ -203,7 +326,10 @@ void TextureCache::setGraphicsEnabled(bool enabled) {
     if (enabled) {
         reloadAllTextures();
     } else {
-        for (auto& [key, entry] : entries_) entry.texture->releaseGL();
+        for (auto& [key, entry] : entries_) {
+            stopStreaming(entry);
+            entry.texture->releaseGL();
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/render/Image.h"
+#include "engine/render/ImageLoader.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -24,6 +25,11 @@ class FileSystem;
 // Graphics are off until setGraphicsEnabled(true): then a texture is only a name and the
 // size from its PNG header (glName 0), which keeps logic tests fast and needs no GL context.
 // With graphics on, a GL ES 2 context must be current whenever the cache is called.
+//
+// Streaming (off unless asked for): with graphics on, a picture read from a file is decoded on
+// a worker thread. Its texture has its size from the PNG header at once and its pixels once
+// uploadSome() or finishLoading() has put them on the GPU; until then it draws nothing. A file
+// whose header is fine but whose pixels are not logs one line when found and stays blank.
 class TextureCache {
 public:
     explicit TextureCache(const FileSystem& files);  // `files` must outlive the cache
@@ -43,6 +49,16 @@ public:
     // Off: every image is loaded from its own file, as before the atlases (for comparisons).
     // Affects images loaded from then on.
     void setAtlasesEnabled(bool enabled) { atlasesEnabled_ = enabled; }
+    void setStreaming(bool on);
+    bool streaming() const { return streaming_; }
+    // True while a streamed picture is not wholly on the GPU yet.
+    bool loading() const { return pendingCount_ > 0; }
+    // Uploads decoded pictures, in bands of rows, until about `budgetMs` has gone (at least
+    // one band, so that loading always moves on).
+    void uploadSome(double budgetMs);
+    // Waits for every streamed picture and uploads it whole.
+    void finishLoading();
+
     // The atlas page file an image is packed into, or empty.
     std::string atlasPageOf(const std::string& file);
 
@@ -73,6 +89,11 @@ private:
         Texture2D* texture = nullptr;
         std::unique_ptr<Image> embedded;  // only for pictures that are no file
         std::unique_ptr<Frame> frame;     // only for frames of an atlas
+        // Streaming: the worker's job, then the decoded picture until it is all uploaded.
+        uint64_t job = 0;
+        std::unique_ptr<Image> decoded = nullptr;
+        int rowsUploaded = 0;
+        bool pending() const { return job != 0 || decoded != nullptr; }
     };
     const Frame* frameOf(const std::string& file);
     void readAtlasIndex();
@@ -80,6 +101,10 @@ private:
     bool readHeader(const std::string& file, int& width, int& height) const;
     bool uploadFromFile(Texture2D& texture) const;
     bool load(Entry& entry);
+    bool startStreaming(Entry& entry);
+    void stopStreaming(Entry& entry);
+    void collectDecoded(bool wait);
+    bool uploadBand(Entry& entry);
 
     const FileSystem& files_;
     std::unordered_map<std::string, Entry> entries_;
@@ -88,6 +113,10 @@ private:
     std::unordered_map<std::string, Frame> atlas_;
     std::string atlasRoot_;
     bool atlasRead_ = false;
+    bool streaming_ = false;
+    size_t pendingCount_ = 0;
+    std::unique_ptr<ImageLoader> loader_;
+    std::unordered_map<uint64_t, std::string> jobs_;  // job -> key
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/director/Director.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ RenderTexture::~RenderTexture() {
 void RenderTexture::begin() {
     GLRenderer* gl = Director::instance().glRenderer();
     if (drawing_ || !gl) return;
+    // What is drawn into a target stays there: every picture must be whole first.
+    Director::instance().textureCache().finishLoading();
     gl->pushTarget(*target_);
     drawing_ = true;
 }

@@ -31,6 +31,7 @@ void AppHost::start() {
     if (started_) return;
     started_ = true;
     entry_.nativeInit(options_.width, options_.height);
+    Director::instance().setStreamingLoads(options_.streaming);
 }
 
 void AppHost::recreateSurface() { entry_.nativeInit(options_.width, options_.height); }

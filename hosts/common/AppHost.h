@@ -16,6 +16,9 @@ struct HostOptions {
     int width = 540;
     int height = 960;
     std::optional<uint64_t> seed;  // from the clock when absent
+    // A screen's pictures load on worker threads while the old one shows on (as on a phone);
+    // off, every run with the same inputs is the same frame by frame.
+    bool streaming = false;
 };
 
 // Drives the linked game the way a phone's host activity would: creates the surface, starts

@@ -13,6 +13,7 @@ std::string usage(const char* program) {
     return std::string("usage: ") + program +
            " [--assets DIR] [--window WxH] [--seed N] [--script FILE|-] [--trace FILE|-]\n"
            "       [--writable DIR] [--until SECONDS] [--monkey EVENTS [--monkey-script FILE]]\n"
+           "       [--streaming]\n"
            "  --assets DIR      asset folder (default: the built assets next to the binary)\n"
            "  --window WxH      surface size in pixels (default 540x960)\n"
            "  --seed N          fixes the random source so a replay is exact\n"
@@ -21,7 +22,10 @@ std::string usage(const char* program) {
            "  --writable DIR    where the game may write files\n"
            "  --until SECONDS   stop after this much game time\n"
            "  --monkey EVENTS   a child at the screen: that many seeded random inputs\n"
-           "  --monkey-script FILE  the monkey's inputs as a script the runner replays\n";
+           "  --monkey-script FILE  the monkey's inputs as a script the runner replays\n"
+           "  --streaming       load a screen's pictures on worker threads while the old one\n"
+           "                    shows on (the desktop game does so when no script or monkey\n"
+           "                    runs); frame timing then depends on the machine\n";
 }
 
 std::string defaultAssetRoot() {
@@ -52,6 +56,10 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, const char* p
         if (opt == "--help" || opt == "-h") {
             std::fputs(usage(program).c_str(), stdout);
             std::exit(0);
+        }
+        if (opt == "--streaming") {
+            cl.host.streaming = true;
+            continue;
         }
         if (i + 1 >= argc) return fail("option '" + opt + "' needs a value or is unknown");
         const char* value = argv[++i];

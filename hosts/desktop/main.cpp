@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
         cl->host.height = layout.viewport().height;
     }
 
+    // A player gets screens without a stall; scripted and monkey runs stay frame-exact.
+    if (!replay) cl->host.streaming = true;
     game = std::make_unique<host::AppHost>(cl->host, entry);
     host::AppHost& app = *game;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> monkeyScript(

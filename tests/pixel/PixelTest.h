@@ -112,6 +112,18 @@ protected:
         renderer_->drawQuads(texture, blend, &quad, 1);
     }
 
+    // The texture one texel a pixel, through its page coordinates as a sprite draws it.
+    Image texels(Texture2D* t) {
+        RenderTarget target(renderer_.get(), t->contentSize());
+        renderer_->pushTarget(target);
+        Quad q = rectQuad(0, 0, t->contentSize().width, t->contentSize().height);
+        for (QuadVertex* v : {&q.bl, &q.br, &q.tl, &q.tr})
+            v->u = t->pageU(v->u), v->v = t->pageV(v->v);
+        draw(t, q, {blend::ONE, blend::ZERO});
+        renderer_->popTarget();
+        return target.readPixels();
+    }
+
     // A screen pixel by framebuffer coordinates, origin bottom left like the design canvas.
     Color4B screenPixel(int x, int y) {
         Image shot = renderer_->readScreen();

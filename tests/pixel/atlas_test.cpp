@@ -26,17 +26,6 @@ protected:
             if (!line.empty() && line[0] != '#') names.push_back(line.substr(0, line.find('\t')));
         return names;
     }
-    // The texture one texel a pixel, through its page coordinates as a sprite draws it.
-    Image drawn(Texture2D* t) {
-        RenderTarget target(renderer_.get(), t->contentSize());
-        renderer_->pushTarget(target);
-        Quad q = rectQuad(0, 0, t->contentSize().width, t->contentSize().height);
-        for (QuadVertex* v : {&q.bl, &q.br, &q.tl, &q.tr})
-            v->u = t->pageU(v->u), v->v = t->pageV(v->v);
-        draw(t, q, {blend::ONE, blend::ZERO});
-        renderer_->popTarget();
-        return target.readPixels();
-    }
 };
 
 TEST_F(AtlasTest, EveryFrameKeepsItsNameSizeAndPixels) {
@@ -54,7 +43,7 @@ TEST_F(AtlasTest, EveryFrameKeepsItsNameSizeAndPixels) {
         EXPECT_EQ(t->file(), name);
         EXPECT_EQ(t->glName(), t->page()->glName());
         ASSERT_EQ(t->contentSize(), Size(float(loose->width()), float(loose->height())));
-        Image shown = drawn(t);
+        Image shown = texels(t);
         EXPECT_TRUE(std::equal(shown.data(), shown.data() + shown.byteSize(), loose->data()));
     }
     cache_->removeUnusedTextures();

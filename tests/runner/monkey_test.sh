@@ -4,6 +4,8 @@
 # run is cut down to the shortest prefix of its input script that still fails, which is kept
 # as a replayable script and printed with its seed.
 #   monkey_test.sh RUNNER ASSETS EVENTS_PER_SEED SEED...
+# MONKEY_RUNNER_FLAGS adds runner options (--streaming: then a shrunk script may not fail
+# again, as frame timing depends on the machine).
 set -u
 runner=$(realpath "$1") assets=$(realpath "$2") events=$3
 shift 3
@@ -15,7 +17,7 @@ run() {  # seed script-in|-monkey out-dir
   local seed=$1 dir=$2
   mkdir -p "$dir"
   ( cd "$dir" && LP_NUM_THREADS=1 timeout 1800 "$runner" --window 135x240 --assets "$assets" \
-      --seed "$seed" --writable "$dir" "${@:3}" >"$dir/out.txt" 2>"$dir/err.txt" )
+      --seed "$seed" --writable "$dir" ${MONKEY_RUNNER_FLAGS:-} "${@:3}" >"$dir/out.txt" 2>"$dir/err.txt" )
 }
 
 monkey() {  # seed
@@ -30,7 +32,7 @@ monkey() {  # seed
   grep "^monkey:" "$dir/out.txt" | sed "s/^/  /"
 }
 export -f run monkey
-export runner assets events work
+export runner assets events work MONKEY_RUNNER_FLAGS
 
 printf '%s\n' "$@" | xargs -P "$(nproc 2>/dev/null || echo 2)" -I{} bash -c 'monkey {}' >"$work/report"
 cat "$work/report"

@@ -36,6 +36,20 @@ public final class JvmHostTest {
         for (int i = 0; i < n; i++) SalonRenderer.nativeRender(1.0f / 60);
     }
 
+    // A phone's host streams a screen's pictures in while the old screen shows on, so the
+    // switch comes after a wall-clock moment, not after a set number of frames.
+    static void framesUntil(String screen) {
+        long end = System.nanoTime() + 10_000_000_000L;
+        while (!scene().equals(screen) && System.nanoTime() < end) {
+            SalonRenderer.nativeRender(1.0f / 60);
+            try {
+                Thread.sleep(2);
+            } catch (InterruptedException e) {
+                return;
+            }
+        }
+    }
+
     static String scene() {
         String[] s = scenesEntered();
         return s.length == 0 ? "" : s[s.length - 1];
@@ -62,6 +76,7 @@ public final class JvmHostTest {
         installRecorders(assets);
         SalonRenderer.nativeInit(540, 960);
         frames(100);
+        framesUntil("MainScreen");
         check(scene().equals("MainScreen"), "the main menu follows the splash, got " + scene());
         check(musicStarts() == 1, "the music started once");
 
@@ -82,6 +97,7 @@ public final class JvmHostTest {
 
         tap("Main_Char1");
         frames(50);
+        framesUntil("Level_Screen");
         check(scene().equals("Level_Screen"), "a character leads to the selection screen, got " + scene());
         check(calls("showFullAd") == 1, "the selection screen asks for an advertisement");
 
@@ -95,6 +111,7 @@ public final class JvmHostTest {
 
         SalonRenderer.nativeBack();
         frames(2);
+        framesUntil("MainScreen");
         check(scene().equals("MainScreen"), "the selection screen's back key leads home");
         System.out.println("host calls: " + SalonActivity.calls);
         if (failures > 0) {

@@ -1,0 +1,100 @@
+#include "engine/render/ImageLoader.h"
+
+#include <algorithm>
+
+#include "engine/base/FileSystem.h"
+
+namespace engine {
+
+ImageLoader::ImageLoader(unsigned workers) {
+    workers = std::max(1u, workers);
+    for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+}
+
+ImageLoader::~ImageLoader() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    jobReady_.notify_all();
+    for (std::thread& t : workers_) t.join();
+}
+
+uint64_t ImageLoader::submit(std::string path) {
+    uint64_t id = 0;
+    {
+        std::lock_guard lock(mutex_);
+        id = nextJob_++;
+        queue_.push_back({id, std::move(path)});
+        ++outstanding_;
+    }
+    jobReady_.notify_one();
+    return id;
+}
+
+void ImageLoader::cancel(uint64_t job) {
+    std::lock_guard lock(mutex_);
+    auto queued =
+        std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.id == job; });
+    if (queued != queue_.end()) {
+        queue_.erase(queued);
+        --outstanding_;
+        return;
+    }
+    auto done = std::find_if(finished_.begin(), finished_.end(),
+                             [&](const Result& r) { return r.job == job; });
+    if (done != finished_.end()) {
+        finished_.erase(done);
+        --outstanding_;
+        return;
+    }
+    cancelled_.push_back(job);  // in a worker's hands: dropped when it comes back
+}
+
+std::vector<ImageLoader::Result> ImageLoader::takeFinished(bool wait) {
+    std::unique_lock lock(mutex_);
+    if (wait) resultReady_.wait(lock, [&] { return !finished_.empty() || outstanding_ == 0; });
+    std::vector<Result> out;
+    out.swap(finished_);
+    outstanding_ -= out.size();
+    return out;
+}
+
+size_t ImageLoader::outstanding() const {
+    std::lock_guard lock(mutex_);
+    return outstanding_;
+}
+
+void ImageLoader::work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            jobReady_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        Result result;
+        result.job = job.id;
+        if (auto bytes = FileSystem::readFile(job.path)) {
+            result.image = Image::decodePng(bytes->data(), bytes->size(), &result.error);
+        } else {
+            result.error = "cannot be read";
+        }
+        {
+            std::lock_guard lock(mutex_);
+            auto dropped = std::find(cancelled_.begin(), cancelled_.end(), job.id);
+            if (dropped != cancelled_.end()) {
+                cancelled_.erase(dropped);
+                --outstanding_;
+            } else {
+                finished_.push_back(std::move(result));
+            }
+        }
+        resultReady_.notify_all();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+// Reads and decodes PNG files on worker threads, so that a screen's pictures can be made
+// ready while the frames go on. The caller hands in full paths and collects the results by
+// job number; nothing here touches GL or logs.
+class ImageLoader {
+public:
+    struct Result {
+        uint64_t job = 0;
+        std::optional<Image> image;  // empty on failure, with the reason in `error`
+        std::string error;
+    };
+
+    explicit ImageLoader(unsigned workers);
+    ~ImageLoader();  // waits for the job in hand on each worker; queued jobs are dropped
+    ImageLoader(const ImageLoader&) = delete;
+    ImageLoader& operator=(const ImageLoader&) = delete;
+
+    // A new job number (never 0).
+    uint64_t submit(std::string path);
+    // A queued job that no worker has taken yet is dropped; one in hand finishes and its
+    // result is thrown away.
+    void cancel(uint64_t job);
+    // Moves the finished results out; with `wait`, first waits until at least one is there
+    // (or nothing is outstanding).
+    std::vector<Result> takeFinished(bool wait = false);
+    // Jobs submitted and not yet taken back or cancelled.
+    size_t outstanding() const;
+
+private:
+    struct Job {
+        uint64_t id = 0;
+        std::string path;
+    };
+    void work();
+
+    mutable std::mutex mutex_;
+    std::condition_variable jobReady_, resultReady_;
+    std::deque<Job> queue_;
+    std::vector<Result> finished_;
+    std::vector<uint64_t> cancelled_;  // jobs in hand whose results go nowhere
+    size_t outstanding_ = 0;
+    uint64_t nextJob_ = 1;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+// With pictures streamed, a chosen screen comes only once all its pictures are on the GPU;
+// meanwhile the old one shows on and takes no input, and nothing is lost if the player or the
+// phone does something else in between.
+#include <functional>
+
+#include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "tests/game/AllScreens.h"
+#include "tests/game/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+class StreamingSwitchTest : public GameTest {
+protected:
+    void SetUp() override {
+        launch(1, true);
+        ASSERT_NE(Director::instance().glRenderer(), nullptr) << "no EGL context";
+        Director::instance().setStreamingLoads(true);
+        Director::instance().replaceScene(Level_Screen::scene());
+        game->advance(1.0);
+        ASSERT_EQ(game->scenesEntered().back(), "Level_Screen");
+    }
+    TextureCache& cache() { return Director::instance().textureCache(); }
+    // Frames until `name` is the running screen (at most ten seconds of them).
+    int framesUntil(const std::string& name) {
+        int frames = 0;
+        while (game->scenesEntered().back() != name && frames < 600) {
+            game->step();
+            ++frames;
+        }
+        return frames;
+    }
+    static int blankSprites(const Node& node) {
+        int blank = 0;
+        if (auto* sprite = dynamic_cast<const Sprite*>(&node))
+            blank += sprite->texture() && sprite->texture()->glName() == 0;
+        for (const Node* child : node.children()) blank += blankSprites(*child);
+        return blank;
+    }
+};
+
+TEST_F(StreamingSwitchTest, TheOldScreenShowsOnWithoutInputUntilTheNewOneIsWhole) {
+    for (const auto& [name, make] : AllScreens()) {
+        if (name == "Level_Screen") continue;
+        SCOPED_TRACE(name);
+        Director::instance().replaceScene(make());
+        game->step();
+        ASSERT_TRUE(cache().loading()) << "its pictures are still on their way";
+        EXPECT_EQ(game->scenesEntered().back(), "Level_Screen");
+        size_t sounds = game->effectsPlayed().size();
+        if (Node* house = game->find("Makeup_Home")) {
+            Vec2 p = house->convertToWorldSpace(
+                {house->contentSize().width / 2, house->contentSize().height / 2});
+            game->tap(p.x, p.y);  // the player already chose: this goes nowhere
+        }
+        int frames = framesUntil(name);
+        ASSERT_EQ(game->scenesEntered().back(), name);
+        EXPECT_GT(frames, 0);
+        EXPECT_FALSE(cache().loading());
+        EXPECT_EQ(blankSprites(*game->scene()), 0) << "every picture is up when it shows";
+        EXPECT_EQ(game->effectsPlayed().size(), sounds);
+
+        Director::instance().replaceScene(Level_Screen::scene());
+        framesUntil("Level_Screen");
+        game->advance(1.0);
+    }
+}
+
+TEST_F(StreamingSwitchTest, ALaterChoiceWinsAndTheEarlierIsDropped) {
+    Director::instance().replaceScene(Spa_View::scene());
+    game->step();
+    Director::instance().replaceScene(Mackup_view::scene());
+    framesUntil("Mackup_view");
+    ASSERT_EQ(game->scenesEntered().back(), "Mackup_view");
+    EXPECT_EQ(std::count(game->scenesEntered().begin(), game->scenesEntered().end(), "Spa_View"),
+              0);
+    EXPECT_EQ(blankSprites(*game->scene()), 0);
+}
+
+TEST_F(StreamingSwitchTest, BackgroundAndALostContextWhileWaiting) {
+    Director::instance().replaceScene(DressUp_View::scene());
+    game->step();
+    game->background();
+    game->loseContext();
+    game->foreground();
+    framesUntil("DressUp_View");
+    ASSERT_EQ(game->scenesEntered().back(), "DressUp_View");
+    EXPECT_EQ(blankSprites(*game->scene()), 0);
+    // And the game may end while a screen is on its way (nothing leaks, nothing hangs).
+    Director::instance().replaceScene(Spa_View::scene());
+    game->step();
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// Pictures decoded on worker threads and uploaded in bands end up exactly as a picture loaded
+// at once; what goes wrong on the way (a broken file, a texture dropped or a context lost
+// half way) leaves nothing hanging.
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "tests/harness/GameHarness.h"
+#include "tests/pixel/PixelTest.h"
+
+namespace pixeltest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StreamingTest : public PixelTest {
+protected:
+    void SetUp() override {
+        PixelTest::SetUp();
+        files_.setAssetRoot(SALON_ASSET_DIR);
+        cache_->setStreaming(true);
+    }
+    Image fromFile(const std::string& name) {
+        auto bytes = files_.readAsset(name);
+        if (!bytes) return {};
+        return Image::decodePng(bytes->data(), bytes->size()).value_or(Image());
+    }
+    ::testing::AssertionResult showsItsFile(Texture2D* t) {
+        Image expected = fromFile(t->file());
+        Image shown = texels(t);
+        if (shown.width() != expected.width() || shown.height() != expected.height())
+            return ::testing::AssertionFailure() << "size differs";
+        if (!std::equal(shown.data(), shown.data() + shown.byteSize(), expected.data()))
+            return ::testing::AssertionFailure() << "pixels differ";
+        return ::testing::AssertionSuccess();
+    }
+    // Uploads a band at a time; the number of calls it took.
+    int uploadBandByBand() {
+        int calls = 0;
+        while (cache_->loading() && calls < 100000) {
+            cache_->uploadSome(0);
+            ++calls;
+        }
+        return calls;
+    }
+};
+
+TEST_F(StreamingTest, APageInBandsAndSmallPicturesShowTheirFilesExactly) {
+    const std::vector<std::string> names = {"atlas-spa-0.png", "atlas-ui-0.png", "Brush_1.png",
+                                            "DressUp_Char_Shous1.png"};
+    std::vector<Texture2D*> held;
+    for (const std::string& name : names) {
+        Texture2D* t = cache_->addImage(name);
+        ASSERT_NE(t, nullptr) << name;
+        Image file = fromFile(name);
+        EXPECT_EQ(t->pixelsWide(), file.width()) << "the size is known at once";
+        EXPECT_EQ(t->pixelsHigh(), file.height());
+        EXPECT_EQ(t->glName(), 0u) << "nothing is on the GPU before an upload";
+        held.push_back(t);
+    }
+    EXPECT_TRUE(cache_->loading());
+    EXPECT_GT(uploadBandByBand(), 10) << "a page of several megabytes goes in bands";
+    for (Texture2D* t : held) {
+        ASSERT_NE(t->glName(), 0u) << t->file();
+        EXPECT_TRUE(showsItsFile(t)) << t->file();
+    }
+}
+
+TEST_F(StreamingTest, AFrameOfAStreamedPageShowsOnceThePageIsUp) {
+    Texture2D* frame = cache_->addImage("HairCut1.png");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->page(), nullptr) << "the hair is packed into a page";
+    EXPECT_EQ(frame->glName(), 0u);
+    cache_->finishLoading();
+    EXPECT_FALSE(cache_->loading());
+    EXPECT_NE(frame->glName(), 0u);
+    EXPECT_TRUE(showsItsFile(frame));
+}
+
+TEST_F(StreamingTest, ALostContextHalfWayStartsTheUploadAgain) {
+    Texture2D* page = cache_->addImage("atlas-spa-0.png");
+    ASSERT_NE(page, nullptr);
+    while (page->glName() == 0) cache_->uploadSome(0);  // the first band is up
+    ASSERT_TRUE(cache_->loading());
+    loseContext();
+    EXPECT_EQ(page->glName(), 0u);
+    cache_->finishLoading();
+    ASSERT_NE(page->glName(), 0u);
+    EXPECT_TRUE(showsItsFile(page));
+}
+
+TEST_F(StreamingTest, BrokenOrDroppedPicturesLeaveNothingLoading) {
+    testing_support::TempDir dir;
+    fs::copy_file(fs::path(SALON_ASSET_DIR) / "Brush_1.png", fs::path(dir.path()) / "broken.png");
+    {  // the header stays whole, the pixels behind it do not
+        std::fstream f(fs::path(dir.path()) / "broken.png",
+                       std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(200);
+        f.write("this is no deflate stream at all", 32);
+    }
+    files_.setAssetRoot(dir.path());
+    std::vector<std::string> lines;
+    setLogSink([&](const std::string& line) { lines.push_back(line); });
+
+    Texture2D* broken = cache_->addImage("broken.png");
+    ASSERT_NE(broken, nullptr) << "the header gives its size";
+    EXPECT_EQ(cache_->addImage("missing.png"), nullptr) << "a missing file is refused at once";
+    cache_->finishLoading();
+    EXPECT_FALSE(cache_->loading());
+    EXPECT_EQ(broken->glName(), 0u) << "it draws nothing";
+    cache_->removeUnusedTextures();
+    ASSERT_NE(cache_->addImage("broken.png"), nullptr) << "asked for again";
+    cache_->finishLoading();
+
+    // Dropped before its pixels came: nothing waits for it any more.
+    files_.setAssetRoot(SALON_ASSET_DIR);
+    ASSERT_NE(cache_->addImage("atlas-menu-0.png"), nullptr);
+    cache_->removeUnusedTextures();
+    EXPECT_FALSE(cache_->loading());
+    EXPECT_EQ(cache_->size(), 0u);
+    setLogSink({});
+    int said = 0;
+    for (const std::string& line : lines) said += line.find("broken.png") != std::string::npos;
+    EXPECT_EQ(said, 1) << "the broken file is said once however often it is asked for";
+}
+
+}  // namespace
+}  // namespace pixeltest
