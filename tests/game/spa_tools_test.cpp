@@ -62,6 +62,34 @@ TEST_F(SpaTools, NothingStaysInTheAirWhateverInterruptsAStroke) {
     }
 }
 
+// A finger holds the screen only while it holds a tool: after touching nothing, or once its
+// pad lies on the eye, another finger may take a tool, and the first one's lift leaves it.
+TEST_F(SpaTools, AFingerWithoutAToolLeavesTheOtherFingersFree) {
+    nextPage(4);
+    for (bool laidPad : {false, true}) {
+        SCOPED_TRACE(laidPad);
+        if (laidPad) {
+            hold(spa->Tool_EyePad1);
+            moveTo(spa->Spa_EyeDust1->position());
+            ASSERT_EQ(spa->Tool_EyePad1->tag(), 1);
+        } else {
+            last = windowOfLayerPoint({384, 520});
+            game->touchDown(last.x, last.y);
+            game->step();
+        }
+        ASSERT_EQ(spa->Tool_Id, 0);
+        Vec2 first = last;
+        hold(spa->Tool_Plucker, 1);
+        EXPECT_EQ(spa->Tool_Id, 7);
+        game->touchUp(first.x, first.y);
+        game->step();
+        EXPECT_EQ(spa->Tool_Id, 7) << "still in the other hand";
+        lift(1);
+        EXPECT_EQ(spa->Tool_Id, 0);
+        EXPECT_EQ(spa->Move_Plucker->scaleX(), 0);
+    }
+}
+
 TEST_F(SpaTools, OnlyTheFirstAndThirdMaskLetTheShowerClearTheirDirt) {
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
