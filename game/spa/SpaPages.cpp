@@ -150,15 +150,11 @@ void Spa_View::Reset() {
         cuke->stopAllActions();
         cuke->setScale(0);
     }
-    const Vec2 padHomes[2] = {DesignPos(151, 195), DesignPos(261, 195)};
-    Sprite* pads[2] = {Tool_EyePad1, Tool_EyePad2};
-    for (int i = 0; i < 2; ++i) {
-        pads[i]->stopAllActions();
-        pads[i]->unscheduleAllCallbacks();
-        pads[i]->setScale(MeanScale());
-        pads[i]->setTag(0);
-        pads[i]->setZOrder(15);
-        pads[i]->setPosition(padHomes[i]);
+    for (Sprite* pad : {Tool_EyePad1, Tool_EyePad2}) {
+        pad->stopAllActions();
+        pad->unscheduleAllCallbacks();
+        pad->setScale(MeanScale());
+        ReturnPad(pad);
     }
     for (Sprite* s : {Soap_Foam, Face_Mask1, Face_Mask2, Face_Mask3}) s->setVisible(false);
     for (Sprite* s : {Face_Mask1, Face_Mask2, Face_Mask3}) s->setTag(0);

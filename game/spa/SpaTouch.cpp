@@ -263,7 +263,7 @@ void Spa_View::Release() {
             Sprite* pad = Tool_Id == 12 ? Tool_EyePad1 : Tool_EyePad2;
             if (pad->tag() == 1) break;
             Tool_Id = 0;
-            pad->setPosition(pad == Tool_EyePad1 ? DesignPos(151, 195) : DesignPos(261, 195));
+            pad->setPosition(PadHome(pad));
             break;
         }
         case 7:

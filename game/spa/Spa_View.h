@@ -183,6 +183,8 @@ private:
     void LayCuke(int k, int eye, engine::Vec2 point);
     void StopToolSounds();
 
+    engine::Vec2 PadHome(const engine::Sprite* pad) const;
+    void ReturnPad(engine::Sprite* pad);
     engine::Sprite* MoveSpriteOf(int tool) const;
     engine::Sprite* PanelSpriteOf(int tool) const;
 
