@@ -62,12 +62,6 @@ constexpr int kShower = 2;
 
 }  // namespace
 
-const Touch* Spa_View::HeldTouch(const TouchSet& touches) const {
-    for (const Touch* t : touches)
-        if (t->id() == Held_Touch) return t;
-    return nullptr;
-}
-
 void Spa_View::UpdatePoints(const Touch& touch) {
     Vec2 gl = Director::instance().convertToGL(touch.locationInView());
     Panel_Point = Panel_Layer->convertToNodeSpace(gl);
@@ -76,17 +70,19 @@ void Spa_View::UpdatePoints(const Touch& touch) {
 
 void Spa_View::touchesBegan(const TouchSet& touches) {
     // While one finger holds a tool, the others play no part.
-    if (touches.empty() || Tool_Id != 0) return;
-    const Touch& touch = *touches.front();
-    UpdatePoints(touch);
+    if (Tool_Id != 0) return;
+    // No finger holds one now: one that laid its tool on the face is not followed any more.
+    Finger.reset();
+    Touch* touch = Finger.begin(touches);
+    if (!touch) return;
+    UpdatePoints(*touch);
     PageButtons();
-    if (PickUp()) Held_Touch = touch.id();
+    if (!PickUp()) Finger.reset();
 }
 
 void Spa_View::touchesEnded(const TouchSet& touches) {
     log("eye pad 2 at %.2f, %.2f", Tool_EyePad2->position().x, Tool_EyePad2->position().y);
-    if (!HeldTouch(touches)) return;
-    Held_Touch = -1;
+    if (!Finger.end(touches)) return;
     Release();
 }
 
