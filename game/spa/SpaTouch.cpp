@@ -81,8 +81,10 @@ void Spa_View::touchesBegan(const TouchSet& touches) {
 }
 
 void Spa_View::touchesEnded(const TouchSet& touches) {
-    log("eye pad 2 at %.2f, %.2f", Tool_EyePad2->position().x, Tool_EyePad2->position().y);
     if (!Finger.end(touches)) return;
+    // Only the pad's own release says where it was let go; any other lift would repeat it.
+    if (Tool_Id == 13)
+        log("eye pad 2 at %.2f, %.2f", Tool_EyePad2->position().x, Tool_EyePad2->position().y);
     Release();
 }
 

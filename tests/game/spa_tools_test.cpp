@@ -1,4 +1,6 @@
 // The spa's pages, its guards against a child's hands, and the tools of pages 2 to 6.
+#include <algorithm>
+
 #include "engine/director/Director.h"
 #include "tests/game/SpaFixture.h"
 
@@ -88,6 +90,26 @@ TEST_F(SpaTools, AFingerWithoutAToolLeavesTheOtherFingersFree) {
         EXPECT_EQ(spa->Tool_Id, 0);
         EXPECT_EQ(spa->Move_Plucker->scaleX(), 0);
     }
+}
+
+// Where eye pad 2 was let go is news only when it was the pad in the finger.
+TEST_F(SpaTools, EyePadTwosPlaceIsLoggedOnlyWhenItIsLetGo) {
+    auto padLines = [&] {
+        const std::vector<std::string>& logs = game->logs();
+        return std::count_if(logs.begin(), logs.end(), [](const std::string& line) {
+            return line.find("eye pad 2 at") != std::string::npos;
+        });
+    };
+    hold(spa->Tool_Soap);
+    moveTo({384, 520}, 2);
+    lift();
+    nextPage(4);
+    hold(spa->Tool_EyePad1);
+    lift();
+    EXPECT_EQ(padLines(), 0);
+    hold(spa->Tool_EyePad2);
+    lift();
+    EXPECT_EQ(padLines(), 1);
 }
 
 TEST_F(SpaTools, OnlyTheFirstAndThirdMaskLetTheShowerClearTheirDirt) {
