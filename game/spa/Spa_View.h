@@ -185,8 +185,6 @@ private:
 
     engine::Vec2 PadHome(const engine::Sprite* pad) const;
     void ReturnPad(engine::Sprite* pad);
-    engine::Sprite* MoveSpriteOf(int tool) const;
-    engine::Sprite* PanelSpriteOf(int tool) const;
 
     SnapshotEraser Painter;
     OneFinger Finger;  // the finger that holds the tool, and only while it does
