@@ -29,17 +29,24 @@ void Spa_View::playVoice() {
 
 void Spa_View::setVoice() { Voice_Id = 0; }
 
+Vec2 Spa_View::PadHome(const Sprite* pad) const {
+    return pad == Tool_EyePad1 ? DesignPos(151, 195) : DesignPos(261, 195);
+}
+
+// Off the face and back on the panel, where it can be picked up again.
+void Spa_View::ReturnPad(Sprite* pad) {
+    pad->setTag(0);
+    pad->setZOrder(15);
+    pad->setPosition(PadHome(pad));
+}
+
 void Spa_View::SetEyeDust1() {
-    Tool_EyePad1->setTag(0);
-    Tool_EyePad1->setZOrder(15);
-    Tool_EyePad1->setPosition(DesignPos(151, 195));
+    ReturnPad(Tool_EyePad1);
     Tool_EyePad1->runAction(ScaleTo::create(0.1f, MeanScale()));
 }
 
 void Spa_View::SetEyeDust2() {
-    Tool_EyePad2->setTag(0);
-    Tool_EyePad2->setZOrder(15);
-    Tool_EyePad2->setPosition(DesignPos(261, 195));
+    ReturnPad(Tool_EyePad2);
     Tool_EyePad2->runAction(ScaleTo::create(0.1f, MeanScale()));
 }
 

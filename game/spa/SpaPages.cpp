@@ -1,4 +1,5 @@
 // The six tool pages: the next and previous buttons, the page set-up and the per-page reset.
+#include <algorithm>
 #include <vector>
 
 #include "engine/actions/CompositeActions.h"
@@ -68,42 +69,48 @@ void Bounce(Sprite* button) {
                                         ScaleTo::create(0.2f, 0.9f), ScaleTo::create(0.2f, 1)}));
 }
 
+// One way through the pages.
+struct PageTurn {
+    Sprite* Spa_View::*button;
+    Sprite* Spa_View::*back;  // the other way's button, which any turn this way lights
+    int step;
+    int lastPage;  // the turn stops there, and the button dims on reaching it
+    float leaveX;  // where the page's tools fly off to
+    void (Spa_View::*show)();
+};
+
+constexpr PageTurn kNextPage{&Spa_View::Btn_Next, &Spa_View::Btn_Prev, 1, 6, -200,
+                             &Spa_View::Next_Tap};
+constexpr PageTurn kPrevPage{&Spa_View::Btn_Prev, &Spa_View::Btn_Next, -1, 1, 1200,
+                             &Spa_View::Prev_Tap};
+
+bool TurnPage(Spa_View& spa, const PageTurn& turn, Vec2 at) {
+    Sprite* button = spa.*turn.button;
+    if (!button->boundingBox().containsPoint(at) || button->opacity() != kEnabled) return false;
+    PlayEffect("tap.mp3");
+    Bounce(button);
+    spa.setTouchEnabled(false);
+    (spa.*turn.back)->setOpacity(kEnabled);
+    const int page = spa.Page_No + turn.step;
+    if (page == turn.lastPage) button->setOpacity(kDisabled);
+    for (const PageTool& t : PageTools(spa.Page_No)) {
+        Sprite* s = spa.*t.sprite;
+        s->runAction(Sequence::create(
+            {DelayTime::create(0.1f), MoveTo::create(0.2f, {turn.leaveX, s->position().y})}));
+    }
+    spa.Page_No = turn.step > 0 ? std::min(page, turn.lastPage) : std::max(page, turn.lastPage);
+    spa.scheduleOnce(turn.show, 0.3f);
+    return true;
+}
+
 }  // namespace
 
 // Returns whether a button took the touch; the tool tests still run after it.
 bool Spa_View::PageButtons() {
-    bool pressed = false;
-    if (Btn_Next->boundingBox().containsPoint(Panel_Point) && Btn_Next->opacity() == kEnabled) {
-        PlayEffect("tap.mp3");
-        Bounce(Btn_Next);
-        setTouchEnabled(false);
-        Btn_Prev->setOpacity(kEnabled);
-        if (Page_No == 5) Btn_Next->setOpacity(kDisabled);
-        for (const PageTool& t : PageTools(Page_No)) {
-            Sprite* s = this->*t.sprite;
-            s->runAction(Sequence::create(
-                {DelayTime::create(0.1f), MoveTo::create(0.2f, {-200, s->position().y})}));
-        }
-        Page_No = std::min(Page_No + 1, 6);
-        scheduleOnce(&Spa_View::Next_Tap, 0.3f);
-        pressed = true;
-    }
-    if (Btn_Prev->boundingBox().containsPoint(Panel_Point) && Btn_Prev->opacity() == kEnabled) {
-        PlayEffect("tap.mp3");
-        Bounce(Btn_Prev);
-        setTouchEnabled(false);
-        Btn_Next->setOpacity(kEnabled);
-        if (Page_No == 2) Btn_Prev->setOpacity(kDisabled);
-        for (const PageTool& t : PageTools(Page_No)) {
-            Sprite* s = this->*t.sprite;
-            s->runAction(Sequence::create(
-                {DelayTime::create(0.1f), MoveTo::create(0.2f, {1200, s->position().y})}));
-        }
-        Page_No = std::max(Page_No - 1, 1);
-        scheduleOnce(&Spa_View::Prev_Tap, 0.3f);
-        pressed = true;
-    }
-    return pressed;
+    // Both are tried, the previous one even after the next one took the touch.
+    const bool next = TurnPage(*this, kNextPage, Panel_Point);
+    const bool prev = TurnPage(*this, kPrevPage, Panel_Point);
+    return next || prev;
 }
 
 namespace {
@@ -150,15 +157,11 @@ void Spa_View::Reset() {
         cuke->stopAllActions();
         cuke->setScale(0);
     }
-    const Vec2 padHomes[2] = {DesignPos(151, 195), DesignPos(261, 195)};
-    Sprite* pads[2] = {Tool_EyePad1, Tool_EyePad2};
-    for (int i = 0; i < 2; ++i) {
-        pads[i]->stopAllActions();
-        pads[i]->unscheduleAllCallbacks();
-        pads[i]->setScale(MeanScale());
-        pads[i]->setTag(0);
-        pads[i]->setZOrder(15);
-        pads[i]->setPosition(padHomes[i]);
+    for (Sprite* pad : {Tool_EyePad1, Tool_EyePad2}) {
+        pad->stopAllActions();
+        pad->unscheduleAllCallbacks();
+        pad->setScale(MeanScale());
+        ReturnPad(pad);
     }
     for (Sprite* s : {Soap_Foam, Face_Mask1, Face_Mask2, Face_Mask3}) s->setVisible(false);
     for (Sprite* s : {Face_Mask1, Face_Mask2, Face_Mask3}) s->setTag(0);

@@ -46,13 +46,21 @@ void StopEffect(unsigned id) {
     if (id) Director::instance().audio().stopEffect(id);
 }
 
-}  // namespace
+// The washing tools, in the order they are hit-tested; each one's Tool_Id is its place + 1.
+struct WashTool {
+    Sprite* Spa_View::*panel;
+    Sprite* Spa_View::*moving;
+    bool waitsUntilIdle;  // refused while its panel sprite still scales back
+    float vanish;
+    int z;
+};
+constexpr WashTool kWashTools[] = {
+    {&Spa_View::Tool_Soap, &Spa_View::Move_Soap, true, 0, 25},
+    {&Spa_View::Tool_Shower, &Spa_View::Move_Shower, false, 0.2f, 50},
+    {&Spa_View::Tool_Towel, &Spa_View::Move_Towel, true, 0.1f, 50}};
+constexpr int kShower = 2;
 
-const Touch* Spa_View::HeldTouch(const TouchSet& touches) const {
-    for (const Touch* t : touches)
-        if (t->id() == Held_Touch) return t;
-    return nullptr;
-}
+}  // namespace
 
 void Spa_View::UpdatePoints(const Touch& touch) {
     Vec2 gl = Director::instance().convertToGL(touch.locationInView());
@@ -62,17 +70,21 @@ void Spa_View::UpdatePoints(const Touch& touch) {
 
 void Spa_View::touchesBegan(const TouchSet& touches) {
     // While one finger holds a tool, the others play no part.
-    if (touches.empty() || Tool_Id != 0) return;
-    const Touch& touch = *touches.front();
-    UpdatePoints(touch);
+    if (Tool_Id != 0) return;
+    // No finger holds one now: one that laid its tool on the face is not followed any more.
+    Finger.reset();
+    Touch* touch = Finger.begin(touches);
+    if (!touch) return;
+    UpdatePoints(*touch);
     PageButtons();
-    if (PickUp()) Held_Touch = touch.id();
+    if (!PickUp()) Finger.reset();
 }
 
 void Spa_View::touchesEnded(const TouchSet& touches) {
-    log("eye pad 2 at %.2f, %.2f", Tool_EyePad2->position().x, Tool_EyePad2->position().y);
-    if (!HeldTouch(touches)) return;
-    Held_Touch = -1;
+    if (!Finger.end(touches)) return;
+    // Only the pad's own release says where it was let go; any other lift would repeat it.
+    if (Tool_Id == 13)
+        log("eye pad 2 at %.2f, %.2f", Tool_EyePad2->position().x, Tool_EyePad2->position().y);
     Release();
 }
 
@@ -82,10 +94,17 @@ void Spa_View::touchesCancelled(const TouchSet& touches) { touchesEnded(touches)
 bool Spa_View::PickUp() {
     const Vec2 p = Panel_Point;
     float mean = MeanScale();
+    auto WashToolUnder = [&](Vec2 at) {
+        for (int n = 1; n <= 3; ++n) {
+            Sprite* panel = this->*kWashTools[n - 1].panel;
+            if (Inside(panel, at) && (!kWashTools[n - 1].waitsUntilIdle || Idle(panel))) return n;
+        }
+        return 0;
+    };
     // A brush is taken from its box too; its own sprite still scaling back refuses it.
+    Sprite* boxes[3] = {Tool_MaskBox1, Tool_MaskBox2, Tool_MaskBox3};
+    Sprite* brushes[3] = {Tool_Brush1, Tool_Brush2, Tool_Brush3};
     auto MaskBrushUnder = [&](Vec2 at) {
-        Sprite* boxes[3] = {Tool_MaskBox1, Tool_MaskBox2, Tool_MaskBox3};
-        Sprite* brushes[3] = {Tool_Brush1, Tool_Brush2, Tool_Brush3};
         for (int n = 1; n <= 3; ++n) {
             Sprite* brush = brushes[n - 1];
             if ((Inside(brush, at) || Inside(boxes[n - 1], at)) && Idle(brush)) return n;
@@ -103,36 +122,22 @@ bool Spa_View::PickUp() {
         if (Inside(Tool_Cuke2, at) && Tool_Cuke2->tag() != 1) return 2;
         return 0;
     };
-    if (Inside(Tool_Soap, p) && Idle(Tool_Soap)) {
+    if (int n = WashToolUnder(p)) {
+        const WashTool& tool = kWashTools[n - 1];
+        Sprite* moving = this->*tool.moving;
         StopeEyeBlink();
         Cover_Count = 0;
         PlayEffect("tap.mp3");
-        Pop(Move_Soap);
-        Vanish(Tool_Soap, 0, 0.2f);
-        Tool_Id = 1;
-        Move_Soap->setZOrder(25);
-    } else if (Inside(Tool_Shower, p)) {
-        StopeEyeBlink();
-        Cover_Count = 0;
-        PlayEffect("tap.mp3");
-        Pop(Move_Shower);
-        Vanish(Tool_Shower, 0.2f, 0.2f);
-        Vec2 at = Move_Shower->position();
-        Shower_Fx->setPosition(at.x - 20 * POSX(), at.y + 20 * POSY());
-        Shower_Fx->setVisible(true);
-        Tool_Id = 2;
-        Move_Shower->setZOrder(50);
-    } else if (Inside(Tool_Towel, p) && Idle(Tool_Towel)) {
-        StopeEyeBlink();
-        Cover_Count = 0;
-        PlayEffect("tap.mp3");
-        Pop(Move_Towel);
-        Vanish(Tool_Towel, 0.1f, 0.2f);
-        Tool_Id = 3;
-        Move_Towel->setZOrder(50);
+        Pop(moving);
+        Vanish(this->*tool.panel, tool.vanish, 0.2f);
+        if (n == kShower) {
+            Vec2 at = Move_Shower->position();
+            Shower_Fx->setPosition(at.x - 20 * POSX(), at.y + 20 * POSY());
+            Shower_Fx->setVisible(true);
+        }
+        Tool_Id = n;
+        moving->setZOrder(tool.z);
     } else if (int n = MaskBrushUnder(p)) {
-        Sprite* boxes[3] = {Tool_MaskBox1, Tool_MaskBox2, Tool_MaskBox3};
-        Sprite* brushes[3] = {Tool_Brush1, Tool_Brush2, Tool_Brush3};
         StopeEyeBlink();
         Director::instance().audio().stopAllEffects();
         SetImage(*Move_Brush, "Spa_MoveBrush" + std::to_string(n) + ".png");
@@ -263,7 +268,7 @@ void Spa_View::Release() {
             Sprite* pad = Tool_Id == 12 ? Tool_EyePad1 : Tool_EyePad2;
             if (pad->tag() == 1) break;
             Tool_Id = 0;
-            pad->setPosition(pad == Tool_EyePad1 ? DesignPos(151, 195) : DesignPos(261, 195));
+            pad->setPosition(PadHome(pad));
             break;
         }
         case 7:

@@ -20,7 +20,7 @@ bool Overlap(const Node* a, const Node* b) { return a->boundingBox().intersects(
 }  // namespace
 
 void Spa_View::touchesMoved(const TouchSet& touches) {
-    const Touch* touch = HeldTouch(touches);
+    const Touch* touch = Finger.find(touches);
     if (!touch) return;
     UpdatePoints(*touch);
     switch (Tool_Id) {

@@ -7,6 +7,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/OneFinger.h"
 #include "widgets/SnapshotEraser.h"
 
 namespace engine {
@@ -138,8 +139,7 @@ private:
     void BuildPanel();
     void StartDrips();
 
-    // Touch points and the finger that holds a tool.
-    const engine::Touch* HeldTouch(const engine::TouchSet& touches) const;
+    // Touch points.
     void UpdatePoints(const engine::Touch& touch);
     bool PageButtons();
     bool PickUp();
@@ -183,9 +183,9 @@ private:
     void LayCuke(int k, int eye, engine::Vec2 point);
     void StopToolSounds();
 
-    engine::Sprite* MoveSpriteOf(int tool) const;
-    engine::Sprite* PanelSpriteOf(int tool) const;
+    engine::Vec2 PadHome(const engine::Sprite* pad) const;
+    void ReturnPad(engine::Sprite* pad);
 
     SnapshotEraser Painter;
-    int Held_Touch = -1;  // the finger that holds the tool; others are ignored meanwhile
+    OneFinger Finger;  // the finger that holds the tool, and only while it does
 };

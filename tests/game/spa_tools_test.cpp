@@ -1,4 +1,6 @@
 // The spa's pages, its guards against a child's hands, and the tools of pages 2 to 6.
+#include <algorithm>
+
 #include "engine/director/Director.h"
 #include "tests/game/SpaFixture.h"
 
@@ -60,6 +62,54 @@ TEST_F(SpaTools, NothingStaysInTheAirWhateverInterruptsAStroke) {
         EXPECT_FALSE(playing(loop));
         EXPECT_EQ(spa->Move_Soap->scaleX(), 0) << "home and hidden";
     }
+}
+
+// A finger holds the screen only while it holds a tool: after touching nothing, or once its
+// pad lies on the eye, another finger may take a tool, and the first one's lift leaves it.
+TEST_F(SpaTools, AFingerWithoutAToolLeavesTheOtherFingersFree) {
+    nextPage(4);
+    for (bool laidPad : {false, true}) {
+        SCOPED_TRACE(laidPad);
+        if (laidPad) {
+            hold(spa->Tool_EyePad1);
+            moveTo(spa->Spa_EyeDust1->position());
+            ASSERT_EQ(spa->Tool_EyePad1->tag(), 1);
+        } else {
+            last = windowOfLayerPoint({384, 520});
+            game->touchDown(last.x, last.y);
+            game->step();
+        }
+        ASSERT_EQ(spa->Tool_Id, 0);
+        Vec2 first = last;
+        hold(spa->Tool_Plucker, 1);
+        EXPECT_EQ(spa->Tool_Id, 7);
+        game->touchUp(first.x, first.y);
+        game->step();
+        EXPECT_EQ(spa->Tool_Id, 7) << "still in the other hand";
+        lift(1);
+        EXPECT_EQ(spa->Tool_Id, 0);
+        EXPECT_EQ(spa->Move_Plucker->scaleX(), 0);
+    }
+}
+
+// Where eye pad 2 was let go is news only when it was the pad in the finger.
+TEST_F(SpaTools, EyePadTwosPlaceIsLoggedOnlyWhenItIsLetGo) {
+    auto padLines = [&] {
+        const std::vector<std::string>& logs = game->logs();
+        return std::count_if(logs.begin(), logs.end(), [](const std::string& line) {
+            return line.find("eye pad 2 at") != std::string::npos;
+        });
+    };
+    hold(spa->Tool_Soap);
+    moveTo({384, 520}, 2);
+    lift();
+    nextPage(4);
+    hold(spa->Tool_EyePad1);
+    lift();
+    EXPECT_EQ(padLines(), 0);
+    hold(spa->Tool_EyePad2);
+    lift();
+    EXPECT_EQ(padLines(), 1);
 }
 
 TEST_F(SpaTools, OnlyTheFirstAndThirdMaskLetTheShowerClearTheirDirt) {
