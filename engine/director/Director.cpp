@@ -174,6 +174,8 @@ void Director::startGraphics() {
         return;
     }
     textureCache().setGraphicsEnabled(true);
+    gl_->setBlankStorage([this](Texture2D* t) { return textureCache().requestBlank(t); },
+                         [this] { textureCache().finishLoading(); });
     applyScreen();
 }
 

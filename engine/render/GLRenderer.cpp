@@ -355,6 +355,7 @@ GLRenderer::Surface GLRenderer::surfaceFor(RenderTarget& target) const {
 
 void GLRenderer::pushTarget(RenderTarget& target) {
     flush();
+    target.attachStorage();
     // A target starts unclipped: its content must not depend on where its node sits.
     surfaces_.push_back(surfaceFor(target));
     bindSurface(surfaces_.back());

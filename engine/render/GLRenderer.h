@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -71,6 +72,14 @@ public:
     // The whole screen framebuffer, rows top-down, opaque as a display shows it.
     Image readScreen();
 
+    // Where render targets may get their pixels made off the render thread: `request` takes
+    // a target's texture (true: its GL texture comes later, transparent), `finish` waits for
+    // all that was asked for. Unset, a target makes its texture at once.
+    void setBlankStorage(std::function<bool(Texture2D*)> request, std::function<void()> finish) {
+        requestBlank_ = std::move(request);
+        finishBlanks_ = std::move(finish);
+    }
+
     // Context loss. On entering background, while the old context still works: saveTargets()
     // keeps every render target's pixels in memory. Once a new context is current:
     // contextRecreated() forgets the dead GL names, builds the renderer's objects again and
@@ -123,6 +132,8 @@ private:
     unsigned pendingTexture_ = 0;
     BlendFunc pendingBlend_{};
     bool oneCallPerQuad_ = false;
+    std::function<bool(Texture2D*)> requestBlank_;
+    std::function<void()> finishBlanks_;
     unsigned drawCalls_ = 0;
     unsigned textureBinds_ = 0;
     size_t quadsDrawn_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/BackgroundThread.h"
 #include "engine/base/FileSystem.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ size_t ImageLoader::outstanding() const {
 }
 
 void ImageLoader::work() {
+    RunInBackground();
     for (;;) {
         Job job;
         {

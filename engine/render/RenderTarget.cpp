@@ -58,15 +58,36 @@ RenderTarget::~RenderTarget() {
     // The texture lives on while a sprite still holds it.
 }
 
-bool RenderTarget::valid() const { return cpu_ || framebuffer() != 0; }
+bool RenderTarget::valid() const { return cpu_ || storagePending_ || framebuffer() != 0; }
 
 unsigned RenderTarget::framebuffer() const {
     return generation_ == GLGeneration::current() ? framebuffer_ : 0;
 }
 
 void RenderTarget::create() {
+    if (!saved_ && renderer_ && renderer_->requestBlank_ &&
+        renderer_->requestBlank_(texture_.get())) {
+        storagePending_ = true;
+        return;
+    }
     KeepFramebuffer keep;
     if (!texture_->upload(saved_ ? saved_->data() : nullptr)) return;
+    if (!attachFramebuffer()) return;
+    if (!saved_) {
+        // New GL textures hold undefined pixels; a target starts transparent.
+        GLfloat color[4];
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, color);
+        GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(color[0], color[1], color[2], color[3]);
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+    }
+}
+
+bool RenderTarget::attachFramebuffer() {
+    KeepFramebuffer keep;
     if (framebuffer() == 0) {
         framebuffer_ = 0;
         glGenFramebuffers(1, &framebuffer_);
@@ -80,19 +101,21 @@ void RenderTarget::create() {
         log("render target %dx%d: framebuffer incomplete (0x%04x)", pixelsWide(), pixelsHigh(),
             status);
         releaseGL();
+        return false;
+    }
+    return true;
+}
+
+void RenderTarget::attachStorage() {
+    if (!storagePending_) return;
+    storagePending_ = false;
+    if (texture_->glName() == 0 && renderer_ && renderer_->finishBlanks_)
+        renderer_->finishBlanks_();
+    if (texture_->glName() == 0) {
+        create();  // it never came: made here
         return;
     }
-    if (!saved_) {
-        // New GL textures hold undefined pixels; a target starts transparent.
-        GLfloat color[4];
-        glGetFloatv(GL_COLOR_CLEAR_VALUE, color);
-        GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glClearColor(color[0], color[1], color[2], color[3]);
-        if (scissor) glEnable(GL_SCISSOR_TEST);
-    }
+    attachFramebuffer();  // transparent already
 }
 
 void RenderTarget::releaseGL() {
@@ -110,6 +133,9 @@ void RenderTarget::clear(Color4F c) {
         }
         return;
     }
+    // A texture still on its way comes transparent.
+    if (storagePending_ && c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0) return;
+    attachStorage();
     if (!renderer_ || framebuffer() == 0) return;
     renderer_->flush();
     KeepFramebuffer keep;
@@ -131,6 +157,7 @@ Image RenderTarget::readGLRows() {
         return rows;
     }
     Image rows(pixelsWide(), pixelsHigh());
+    attachStorage();
     if (!renderer_ || framebuffer() == 0) return rows;
     renderer_->flush();
     KeepFramebuffer keep;
@@ -155,6 +182,7 @@ bool RenderTarget::saveToFile(const std::string& path) {
 }
 
 void RenderTarget::saveContents() {
+    attachStorage();
     if (cpu_ || framebuffer() == 0) return;
     saved_ = readGLRows();
 }

@@ -54,6 +54,10 @@ public:
 private:
     friend class GLRenderer;
     void create();
+    bool attachFramebuffer();
+    // The texture made off the render thread, once it is needed (waiting for it if it has
+    // not come yet).
+    void attachStorage();
     void releaseGL();
     void detachRenderer() { renderer_ = nullptr; }
     Image readGLRows();  // rows bottom-up, as GL stores them
@@ -62,6 +66,7 @@ private:
     Size designSize_;
     RefPtr<Texture2D> texture_;
     unsigned framebuffer_ = 0, generation_ = 0;
+    bool storagePending_ = false;
     std::optional<Image> saved_;  // rows bottom-up
     std::optional<Image> cpu_;    // the picture when there are no graphics
 };

@@ -77,6 +77,12 @@ bool Texture2D::uploadRows(const Image& image, int firstRow, int rows) {
     return true;
 }
 
+void Texture2D::adoptGL(unsigned name) {
+    releaseGL();
+    glName_ = name;
+    generation_ = GLGeneration::current();
+}
+
 void Texture2D::releaseGL() {
     if (glName_ != 0 && generation_ == GLGeneration::current()) glDeleteTextures(1, &glName_);
     glName_ = 0;

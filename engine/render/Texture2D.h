@@ -56,6 +56,8 @@ protected:
     bool upload(const Image& image);
     // Rows [firstRow, firstRow + rows) of `image` into the GL texture made by upload(nullptr).
     bool uploadRows(const Image& image, int firstRow, int rows);
+    // Takes a GL texture made for this picture by a context sharing the current one.
+    void adoptGL(unsigned name);
     // Deletes the GL texture if it belongs to the current context, forgets it otherwise.
     void releaseGL();
 

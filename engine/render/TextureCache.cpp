@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -211,9 +213,11 @@ bool TextureCache::startStreaming(Entry& entry) {
 void TextureCache::stopStreaming(Entry& entry) {
     if (!entry.pending()) return;
     if (entry.job) {
-        loader_->cancel(entry.job);
+        // A texture the upload thread still makes is deleted when it comes back unclaimed.
+        if (!entry.uploading) loader_->cancel(entry.job);
         jobs_.erase(entry.job);
         entry.job = 0;
+        entry.uploading = false;
     }
     entry.decoded.reset();
     entry.rowsUploaded = 0;
@@ -241,8 +245,91 @@ void TextureCache::collectDecoded(bool wait) {
             --pendingCount_;
             continue;
         }
-        entry.decoded = std::make_unique<Image>(std::move(*result.image));
+        auto image = std::make_unique<Image>(std::move(*result.image));
+        if (TextureUploader* thread = uploader()) {
+            entry.job = result.job;
+            entry.uploading = true;
+            jobs_[result.job] = texture.file();
+            thread->submit(result.job, std::move(image));
+            continue;
+        }
+        entry.decoded = std::move(image);
         entry.rowsUploaded = 0;
+    }
+}
+
+TextureUploader* TextureCache::uploader() {
+    if (!uploadThread_) return nullptr;
+    if (!uploaderTried_) {
+        uploaderTried_ = true;
+        uploader_ = TextureUploader::startSharingCurrent();
+    }
+    return uploader_.get();
+}
+
+void TextureCache::setUploadThread(bool on) {
+    if (on == uploadThread_) return;
+    finishLoading();
+    dropBlanks();
+    uploadThread_ = on;
+    uploader_.reset();
+    uploaderTried_ = false;
+}
+
+bool TextureCache::requestBlank(Texture2D* texture) {
+    if (!streaming_ || !graphicsEnabled_ || !texture) return false;
+    TextureUploader* thread = uploader();
+    if (!thread) return false;
+    // Numbers of their own, never those of the picture loader.
+    uint64_t job = (uint64_t(1) << 63) | ++blankJobs_;
+    texture->retain();
+    blanks_[job] = texture;
+    ++pendingCount_;
+    thread->submitBlank(job, texture->pixelsWide(), texture->pixelsHigh());
+    return true;
+}
+
+void TextureCache::dropBlanks() {
+    for (auto& [job, texture] : blanks_) {
+        texture->release();
+        --pendingCount_;
+    }
+    blanks_.clear();
+}
+
+void TextureCache::collectUploaded(bool wait) {
+    if (!uploader_) return;
+    for (TextureUploader::Done& done : uploader_->takeFinished(wait)) {
+        if (auto blank = blanks_.find(done.job); blank != blanks_.end()) {
+            Texture2D* texture = blank->second;
+            blanks_.erase(blank);
+            --pendingCount_;
+            // Its target may have gone, or made the texture itself meanwhile.
+            if (done.name && texture->refCount() > 1 && texture->glName() == 0)
+                texture->adoptGL(done.name);
+            else if (done.name)
+                glDeleteTextures(1, &done.name);
+            texture->release();
+            continue;
+        }
+        auto job = jobs_.find(done.job);
+        auto it = job == jobs_.end() ? entries_.end() : entries_.find(job->second);
+        if (it == entries_.end() || it->second.job != done.job) {
+            if (done.name) glDeleteTextures(1, &done.name);  // nobody wants it any more
+            continue;
+        }
+        jobs_.erase(job);
+        Entry& entry = it->second;
+        entry.job = 0;
+        entry.uploading = false;
+        --pendingCount_;
+        if (done.name) {
+            entry.texture->adoptGL(done.name);
+        } else {
+            if (files_.firstProblemWith(entry.texture->file()))
+                log("texture '%s': %s", entry.texture->file().c_str(), done.error.c_str());
+            entry.texture->releaseGL();
+        }
     }
 }
 
@@ -272,6 +359,7 @@ bool TextureCache::uploadBand(Entry& entry) {
 void TextureCache::uploadSome(double budgetMs) {
     if (pendingCount_ == 0) return;
     collectDecoded(false);
+    collectUploaded(false);
     auto start = std::chrono::steady_clock::now();
     bool sent = false;
     for (auto& [key, entry] : entries_) {
@@ -289,8 +377,15 @@ void TextureCache::finishLoading() {
     while (pendingCount_ > 0) {
         for (auto& [key, entry] : entries_)
             while (entry.decoded) uploadBand(entry);
-        if (pendingCount_ == 0 || !loader_ || loader_->outstanding() == 0) break;
-        collectDecoded(true);
+        collectUploaded(false);
+        if (pendingCount_ == 0) break;
+        if (loader_ && loader_->outstanding() > 0) {
+            collectDecoded(true);
+        } else if (uploader_ && uploader_->outstanding() > 0) {
+            collectUploaded(true);
+        } else {
+            break;  // nothing more can come
+        }
     }
 }
 
@@ -318,6 +413,7 @@ void TextureCache::removeAll() {
         entry.texture->release();
     }
     entries_.clear();
+    dropBlanks();
 }
 
 void TextureCache::setGraphicsEnabled(bool enabled) {
@@ -330,11 +426,18 @@ void TextureCache::setGraphicsEnabled(bool enabled) {
             stopStreaming(entry);
             entry.texture->releaseGL();
         }
+        dropBlanks();
+        uploader_.reset();
+        uploaderTried_ = false;
     }
 }
 
 void TextureCache::reloadAllTextures() {
     if (!graphicsEnabled_) return;
+    // The upload thread shared the lost context; the next one shares the new.
+    dropBlanks();
+    uploader_.reset();
+    uploaderTried_ = false;
     // Pages first; frames then find theirs (attaching one may add a page to the cache).
     std::vector<std::string> frames;
     for (auto& [key, entry] : entries_) {

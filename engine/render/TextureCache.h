@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/ImageLoader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureUploader.h"
 
 namespace engine {
 
@@ -53,9 +54,16 @@ public:
     bool streaming() const { return streaming_; }
     // True while a streamed picture is not wholly on the GPU yet.
     bool loading() const { return pendingCount_ > 0; }
-    // Uploads decoded pictures, in bands of rows, until about `budgetMs` has gone (at least
-    // one band, so that loading always moves on).
+    // Takes the pictures that are ready. Where the GL context lets another share its textures,
+    // a thread of the cache's own uploads them whole; else they are uploaded here, in bands of
+    // rows, until about `budgetMs` has gone (at least one band, so loading always moves on).
     void uploadSome(double budgetMs);
+    // Off: always the bands on the calling thread (for comparisons and tests).
+    void setUploadThread(bool on);
+    // While streaming with an upload thread: that thread makes `texture` (a render target's)
+    // transparent at its size and the cache hands it over like a picture (loading() stays
+    // true until then). False when there is no such thread: the caller makes it itself.
+    bool requestBlank(Texture2D* texture);
     // Waits for every streamed picture and uploads it whole.
     void finishLoading();
 
@@ -91,6 +99,7 @@ private:
         std::unique_ptr<Frame> frame;     // only for frames of an atlas
         // Streaming: the worker's job, then the decoded picture until it is all uploaded.
         uint64_t job = 0;
+        bool uploading = false;  // the job is with the upload thread
         std::unique_ptr<Image> decoded = nullptr;
         int rowsUploaded = 0;
         bool pending() const { return job != 0 || decoded != nullptr; }
@@ -104,6 +113,9 @@ private:
     bool startStreaming(Entry& entry);
     void stopStreaming(Entry& entry);
     void collectDecoded(bool wait);
+    void collectUploaded(bool wait);
+    void dropBlanks();
+    TextureUploader* uploader();
     bool uploadBand(Entry& entry);
 
     const FileSystem& files_;
@@ -116,7 +128,11 @@ private:
     bool streaming_ = false;
     size_t pendingCount_ = 0;
     std::unique_ptr<ImageLoader> loader_;
-    std::unordered_map<uint64_t, std::string> jobs_;  // job -> key
+    std::unique_ptr<TextureUploader> uploader_;
+    bool uploadThread_ = true, uploaderTried_ = false;
+    std::unordered_map<uint64_t, std::string> jobs_;   // job -> key
+    std::unordered_map<uint64_t, Texture2D*> blanks_;  // job -> texture (retained)
+    uint64_t blankJobs_ = 0;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 // Pictures decoded on worker threads and uploaded in bands end up exactly as a picture loaded
 // at once; what goes wrong on the way (a broken file, a texture dropped or a context lost
 // half way) leaves nothing hanging.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "tests/harness/GameHarness.h"
@@ -13,13 +15,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StreamingTest : public PixelTest {
+// On the upload thread (a context sharing the test's), or in bands on the test's thread.
+class StreamingTest : public PixelTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         PixelTest::SetUp();
         files_.setAssetRoot(SALON_ASSET_DIR);
         cache_->setStreaming(true);
+        cache_->setUploadThread(GetParam());
     }
+    bool bands() const { return !GetParam(); }
     Image fromFile(const std::string& name) {
         auto bytes = files_.readAsset(name);
         if (!bytes) return {};
@@ -34,18 +39,20 @@ protected:
             return ::testing::AssertionFailure() << "pixels differ";
         return ::testing::AssertionSuccess();
     }
-    // Uploads a band at a time; the number of calls it took.
+    // Takes what is ready until all is up, as frames would; the number of calls it took.
     int uploadBandByBand() {
         int calls = 0;
-        while (cache_->loading() && calls < 100000) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (cache_->loading() && std::chrono::steady_clock::now() < end) {
             cache_->uploadSome(0);
             ++calls;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return calls;
     }
 };
 
-TEST_F(StreamingTest, APageInBandsAndSmallPicturesShowTheirFilesExactly) {
+TEST_P(StreamingTest, APageInBandsAndSmallPicturesShowTheirFilesExactly) {
     const std::vector<std::string> names = {"atlas-spa-0.png", "atlas-ui-0.png", "Brush_1.png",
                                             "DressUp_Char_Shous1.png"};
     std::vector<Texture2D*> held;
@@ -59,14 +66,17 @@ TEST_F(StreamingTest, APageInBandsAndSmallPicturesShowTheirFilesExactly) {
         held.push_back(t);
     }
     EXPECT_TRUE(cache_->loading());
-    EXPECT_GT(uploadBandByBand(), 10) << "a page of several megabytes goes in bands";
+    int calls = uploadBandByBand();
+    if (bands()) {
+        EXPECT_GT(calls, 10) << "a page of several megabytes goes in bands";
+    }
     for (Texture2D* t : held) {
         ASSERT_NE(t->glName(), 0u) << t->file();
         EXPECT_TRUE(showsItsFile(t)) << t->file();
     }
 }
 
-TEST_F(StreamingTest, AFrameOfAStreamedPageShowsOnceThePageIsUp) {
+TEST_P(StreamingTest, AFrameOfAStreamedPageShowsOnceThePageIsUp) {
     Texture2D* frame = cache_->addImage("HairCut1.png");
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(frame->page(), nullptr) << "the hair is packed into a page";
@@ -77,11 +87,13 @@ TEST_F(StreamingTest, AFrameOfAStreamedPageShowsOnceThePageIsUp) {
     EXPECT_TRUE(showsItsFile(frame));
 }
 
-TEST_F(StreamingTest, ALostContextHalfWayStartsTheUploadAgain) {
+TEST_P(StreamingTest, ALostContextHalfWayStartsTheUploadAgain) {
     Texture2D* page = cache_->addImage("atlas-spa-0.png");
     ASSERT_NE(page, nullptr);
-    while (page->glName() == 0) cache_->uploadSome(0);  // the first band is up
-    ASSERT_TRUE(cache_->loading());
+    if (bands()) {
+        while (page->glName() == 0) cache_->uploadSome(0);  // the first band is up
+        ASSERT_TRUE(cache_->loading());
+    }
     loseContext();
     EXPECT_EQ(page->glName(), 0u);
     cache_->finishLoading();
@@ -89,7 +101,7 @@ TEST_F(StreamingTest, ALostContextHalfWayStartsTheUploadAgain) {
     EXPECT_TRUE(showsItsFile(page));
 }
 
-TEST_F(StreamingTest, BrokenOrDroppedPicturesLeaveNothingLoading) {
+TEST_P(StreamingTest, BrokenOrDroppedPicturesLeaveNothingLoading) {
     testing_support::TempDir dir;
     fs::copy_file(fs::path(SALON_ASSET_DIR) / "Brush_1.png", fs::path(dir.path()) / "broken.png");
     {  // the header stays whole, the pixels behind it do not
@@ -123,6 +135,9 @@ TEST_F(StreamingTest, BrokenOrDroppedPicturesLeaveNothingLoading) {
     for (const std::string& line : lines) said += line.find("broken.png") != std::string::npos;
     EXPECT_EQ(said, 1) << "the broken file is said once however often it is asked for";
 }
+
+INSTANTIATE_TEST_SUITE_P(, StreamingTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "UploadThread" : "Bands"; });
 
 }  // namespace
 }  // namespace pixeltest

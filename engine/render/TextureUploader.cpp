@@ -1,0 +1,167 @@
+#include "engine/render/TextureUploader.h"
+
+#include <EGL/egl.h>
+#include <GLES2/gl2.h>
+
+#include <cstdlib>
+
+#include <cstring>
+#include "engine/base/BackgroundThread.h"
+
+namespace engine {
+
+// The uploading context: shares with the render thread's and draws nowhere (no surface where
+// EGL allows it, else a pixel of pbuffer).
+struct TextureUploader::Egl {
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLContext context = EGL_NO_CONTEXT;
+    EGLSurface surface = EGL_NO_SURFACE;
+
+    ~Egl() {
+        if (surface != EGL_NO_SURFACE) eglDestroySurface(display, surface);
+        if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
+    }
+
+    static std::unique_ptr<Egl> sharingCurrent() {
+        EGLDisplay display = eglGetCurrentDisplay();
+        EGLContext shared = eglGetCurrentContext();
+        if (display == EGL_NO_DISPLAY || shared == EGL_NO_CONTEXT) return nullptr;
+        EGLint id = 0;
+        if (!eglQueryContext(display, shared, EGL_CONFIG_ID, &id)) return nullptr;
+        const EGLint byId[] = {EGL_CONFIG_ID, id, EGL_NONE};
+        EGLConfig config = nullptr;
+        EGLint count = 0;
+        if (!eglChooseConfig(display, byId, &config, 1, &count) || count < 1) return nullptr;
+        auto egl = std::make_unique<Egl>();
+        egl->display = display;
+        const EGLint es2[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+        egl->context = eglCreateContext(display, config, shared, es2);
+        if (egl->context == EGL_NO_CONTEXT) return nullptr;
+        const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
+        if (!extensions || !std::strstr(extensions, "EGL_KHR_surfaceless_context")) {
+            const EGLint pixel[] = {EGL_WIDTH, 1, EGL_HEIGHT, 1, EGL_NONE};
+            egl->surface = eglCreatePbufferSurface(display, config, pixel);
+            if (egl->surface == EGL_NO_SURFACE) return nullptr;
+        }
+        return egl;
+    }
+};
+
+std::unique_ptr<TextureUploader> TextureUploader::startSharingCurrent() {
+    std::unique_ptr<Egl> egl = Egl::sharingCurrent();
+    if (!egl) return nullptr;
+    return std::unique_ptr<TextureUploader>(new TextureUploader(std::move(egl)));
+}
+
+TextureUploader::TextureUploader(std::unique_ptr<Egl> egl)
+    : egl_(std::move(egl)), thread_([this] { work(); }) {}
+
+TextureUploader::~TextureUploader() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    jobReady_.notify_all();
+    thread_.join();
+}
+
+void TextureUploader::submit(uint64_t job, std::unique_ptr<Image> image) {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back({job, std::move(image), 0, 0});
+        ++outstanding_;
+    }
+    jobReady_.notify_one();
+}
+
+void TextureUploader::submitBlank(uint64_t job, int width, int height) {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back({job, nullptr, width, height});
+        ++outstanding_;
+    }
+    jobReady_.notify_one();
+}
+
+std::vector<TextureUploader::Done> TextureUploader::takeFinished(bool wait) {
+    std::unique_lock lock(mutex_);
+    if (wait) doneReady_.wait(lock, [&] { return !finished_.empty() || outstanding_ == 0; });
+    std::vector<Done> out;
+    out.swap(finished_);
+    outstanding_ -= out.size();
+    return out;
+}
+
+size_t TextureUploader::outstanding() const {
+    std::lock_guard lock(mutex_);
+    return outstanding_;
+}
+
+void TextureUploader::work() {
+    RunInBackground();
+    bool current = eglMakeCurrent(egl_->display, egl_->surface, egl_->surface, egl_->context);
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            jobReady_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (stopping_) break;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        Done done;
+        done.job = job.id;
+        // Zeroed memory from the system costs nothing until the upload reads it, here.
+        std::unique_ptr<uint8_t, void (*)(void*)> zeros(nullptr, std::free);
+        int width = job.image ? job.image->width() : job.width;
+        int height = job.image ? job.image->height() : job.height;
+        const void* pixels = job.image ? static_cast<const void*>(job.image->data()) : nullptr;
+        if (!job.image) {
+            zeros.reset(static_cast<uint8_t*>(std::calloc(size_t(width) * size_t(height), 4)));
+            pixels = zeros.get();
+        }
+        if (current && pixels) {
+            glGenTextures(1, &done.name);
+            glBindTexture(GL_TEXTURE_2D, done.name);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            while (glGetError() != GL_NO_ERROR) {
+            }
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         pixels);
+            GLenum error = glGetError();
+            glBindTexture(GL_TEXTURE_2D, 0);
+            // Whole before the render thread may draw it.
+            glFinish();
+            if (error != GL_NO_ERROR) {
+                glDeleteTextures(1, &done.name);
+                done.name = 0;
+                done.error = "GL refused the pixels";
+            }
+        } else {
+            done.error =
+                current ? "no memory for the pixels" : "no GL context on the upload thread";
+        }
+        job.image.reset();
+        zeros.reset();
+        {
+            std::lock_guard lock(mutex_);
+            finished_.push_back(std::move(done));
+        }
+        doneReady_.notify_all();
+    }
+    // Textures nobody came for go with the thread.
+    if (current) {
+        std::lock_guard lock(mutex_);
+        for (const Done& d : finished_)
+            if (d.name) glDeleteTextures(1, &d.name);
+        finished_.clear();
+        glFinish();
+        eglMakeCurrent(egl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    }
+}
+
+}  // namespace engine
