@@ -1,5 +1,7 @@
 #include "engine/director/Director.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/base/Log.h"
@@ -65,7 +67,12 @@ void Director::replaceSceneWithFade(Scene* scene, float seconds) {
     nextFade_ = seconds > 0 ? seconds : 0;
 }
 
-void Director::setStreamingLoads(bool on) { textureCache().setStreaming(on); }
+void Director::setStreamingLoads(bool on) {
+    // Pictures decoded on one thread and freed on another would otherwise stay in the worker
+    // threads' heaps: big blocks always come from and go back to the system.
+    if (on) mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    textureCache().setStreaming(on);
+}
 
 bool Director::waitingForPictures() const {
     // With nothing on screen yet there is nothing to show meanwhile.
