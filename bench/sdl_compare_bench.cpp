@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchStats.h"
 #include "engine/base/FileSystem.h"
 #include "engine/director/Director.h"
 #include "engine/render/GLRenderer.h"
@@ -31,22 +32,14 @@
 #include "tests/harness/GameHarness.h"
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 using testing_support::GameHarness;
 
 namespace {
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double Worst(const std::vector<double>& v) {
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
+using bench::Median;
+using bench::Ms;
+using bench::Worst;
 
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());

@@ -28,7 +28,7 @@ uint64_t ImageLoader::submit(std::string path) {
         std::lock_guard lock(mutex_);
         id = nextJob_++;
         queue_.push_back({id, std::move(path)});
-        ++outstanding_;
+        results_.expect();
     }
     jobReady_.notify_one();
     return id;
@@ -40,32 +40,18 @@ void ImageLoader::cancel(uint64_t job) {
         std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.id == job; });
     if (queued != queue_.end()) {
         queue_.erase(queued);
-        --outstanding_;
+        results_.forget();
         return;
     }
-    auto done = std::find_if(finished_.begin(), finished_.end(),
-                             [&](const Result& r) { return r.job == job; });
-    if (done != finished_.end()) {
-        finished_.erase(done);
-        --outstanding_;
-        return;
-    }
+    if (results_.forgetFinished([&](const Result& r) { return r.job == job; })) return;
     cancelled_.push_back(job);  // in a worker's hands: dropped when it comes back
 }
 
 std::vector<ImageLoader::Result> ImageLoader::takeFinished(bool wait) {
-    std::unique_lock lock(mutex_);
-    if (wait) resultReady_.wait(lock, [&] { return !finished_.empty() || outstanding_ == 0; });
-    std::vector<Result> out;
-    out.swap(finished_);
-    outstanding_ -= out.size();
-    return out;
+    return results_.take(wait);
 }
 
-size_t ImageLoader::outstanding() const {
-    std::lock_guard lock(mutex_);
-    return outstanding_;
-}
+size_t ImageLoader::outstanding() const { return results_.outstanding(); }
 
 void ImageLoader::work() {
     RunInBackground();
@@ -85,17 +71,14 @@ void ImageLoader::work() {
         } else {
             result.error = "cannot be read";
         }
-        {
-            std::lock_guard lock(mutex_);
-            auto dropped = std::find(cancelled_.begin(), cancelled_.end(), job.id);
-            if (dropped != cancelled_.end()) {
-                cancelled_.erase(dropped);
-                --outstanding_;
-            } else {
-                finished_.push_back(std::move(result));
-            }
+        std::lock_guard lock(mutex_);
+        auto dropped = std::find(cancelled_.begin(), cancelled_.end(), job.id);
+        if (dropped != cancelled_.end()) {
+            cancelled_.erase(dropped);
+            results_.forget();
+        } else {
+            results_.give(std::move(result));
         }
-        resultReady_.notify_all();
     }
 }
 

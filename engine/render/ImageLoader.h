@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/Handback.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -47,12 +48,11 @@ private:
     };
     void work();
 
-    mutable std::mutex mutex_;
-    std::condition_variable jobReady_, resultReady_;
+    std::mutex mutex_;  // the queue and the cancelled jobs; taken before the results' own
+    std::condition_variable jobReady_;
     std::deque<Job> queue_;
-    std::vector<Result> finished_;
     std::vector<uint64_t> cancelled_;  // jobs in hand whose results go nowhere
-    size_t outstanding_ = 0;
+    Handback<Result> results_;
     uint64_t nextJob_ = 1;
     bool stopping_ = false;
     std::vector<std::thread> workers_;

@@ -70,7 +70,7 @@ void TextureUploader::submit(uint64_t job, std::unique_ptr<Image> image) {
     {
         std::lock_guard lock(mutex_);
         queue_.push_back({job, std::move(image), 0, 0});
-        ++outstanding_;
+        done_.expect();
     }
     jobReady_.notify_one();
 }
@@ -79,24 +79,16 @@ void TextureUploader::submitBlank(uint64_t job, int width, int height) {
     {
         std::lock_guard lock(mutex_);
         queue_.push_back({job, nullptr, width, height});
-        ++outstanding_;
+        done_.expect();
     }
     jobReady_.notify_one();
 }
 
 std::vector<TextureUploader::Done> TextureUploader::takeFinished(bool wait) {
-    std::unique_lock lock(mutex_);
-    if (wait) doneReady_.wait(lock, [&] { return !finished_.empty() || outstanding_ == 0; });
-    std::vector<Done> out;
-    out.swap(finished_);
-    outstanding_ -= out.size();
-    return out;
+    return done_.take(wait);
 }
 
-size_t TextureUploader::outstanding() const {
-    std::lock_guard lock(mutex_);
-    return outstanding_;
-}
+size_t TextureUploader::outstanding() const { return done_.outstanding(); }
 
 void TextureUploader::work() {
     RunInBackground();
@@ -147,18 +139,12 @@ void TextureUploader::work() {
         }
         job.image.reset();
         zeros.reset();
-        {
-            std::lock_guard lock(mutex_);
-            finished_.push_back(std::move(done));
-        }
-        doneReady_.notify_all();
+        done_.give(std::move(done));
     }
     // Textures nobody came for go with the thread.
     if (current) {
-        std::lock_guard lock(mutex_);
-        for (const Done& d : finished_)
+        for (const Done& d : done_.take(false))
             if (d.name) glDeleteTextures(1, &d.name);
-        finished_.clear();
         glFinish();
         eglMakeCurrent(egl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     }

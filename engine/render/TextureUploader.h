@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/Handback.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -46,16 +47,15 @@ private:
     void work();
 
     std::unique_ptr<Egl> egl_;
-    mutable std::mutex mutex_;
-    std::condition_variable jobReady_, doneReady_;
+    std::mutex mutex_;  // the queue
+    std::condition_variable jobReady_;
     struct Job {
         uint64_t id = 0;
         std::unique_ptr<Image> image;  // null: blank of width × height
         int width = 0, height = 0;
     };
     std::deque<Job> queue_;
-    std::vector<Done> finished_;
-    size_t outstanding_ = 0;
+    Handback<Done> done_;
     bool stopping_ = false;
     std::thread thread_;
 };
