@@ -5,7 +5,8 @@
 # as a replayable script and printed with its seed.
 #   monkey_test.sh RUNNER ASSETS EVENTS_PER_SEED SEED...
 # MONKEY_RUNNER_FLAGS adds runner options (--streaming: then a shrunk script may not fail
-# again, as frame timing depends on the machine).
+# again, as frame timing depends on the machine); MONKEY_SCREENS is how many screens each run
+# must reach (default all 6: with streaming, when screens come depends on the machine too).
 set -u
 runner=$(realpath "$1") assets=$(realpath "$2") events=$3
 shift 3
@@ -28,11 +29,13 @@ monkey() {  # seed
     echo "FAIL seed $seed: exit $status"
     return
   fi
-  grep -q "screens reached 6 of 6" "$dir/out.txt" || echo "FAIL seed $seed: $(grep reached "$dir/out.txt")"
+  local reached
+  reached=$(grep -o "screens reached [0-9]*" "$dir/out.txt" | awk '{print $3}')
+  [ "${reached:-0}" -ge "${MONKEY_SCREENS:-6}" ] || echo "FAIL seed $seed: $(grep reached "$dir/out.txt")"
   grep "^monkey:" "$dir/out.txt" | sed "s/^/  /"
 }
 export -f run monkey
-export runner assets events work MONKEY_RUNNER_FLAGS
+export runner assets events work MONKEY_RUNNER_FLAGS MONKEY_SCREENS
 
 printf '%s\n' "$@" | xargs -P "$(nproc 2>/dev/null || echo 2)" -I{} bash -c 'monkey {}' >"$work/report"
 cat "$work/report"
