@@ -67,7 +67,12 @@ void Director::replaceSceneWithFade(Scene* scene, float seconds) {
     nextFade_ = seconds > 0 ? seconds : 0;
 }
 
-void Director::setStreamingLoads(bool on) { textureCache().setStreaming(on); }
+void Director::setStreamingLoads(bool on) {
+    // Pictures decoded on one thread and freed on another would otherwise stay in the worker
+    // threads' heaps: big blocks always come from and go back to the system.
+    if (on) mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    textureCache().setStreaming(on);
+}
 
 bool Director::waitingForPictures() const {
     // With nothing on screen yet there is nothing to show meanwhile.
@@ -169,10 +174,6 @@ Renderer* Director::renderer() const { return gl_.get(); }
 
 void Director::startGraphics() {
     if (!graphicsAvailable_ || gl_) return;
-    // Pictures and textures come and go by the megabyte with every screen, decoded on one
-    // thread and freed on another: big blocks always come from and go back to the system, so
-    // no heap keeps them.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     gl_ = std::make_unique<GLRenderer>(winSize());
     if (!gl_->valid()) {
         log("graphics: the renderer did not start; the game runs without drawing");
