@@ -26,8 +26,7 @@ void NativeInit(int width, int height) {
     if (!director.openGLView()) {
         director.sharedView().setFrameSize(static_cast<float>(width), static_cast<float>(height));
         director.startGraphics();
-        // A phone changes screens without a stall, unless its host said otherwise.
-        if (!director.streamingLoadsChosen()) director.setStreamingLoads(true);
+        director.setStreamingLoads(true);  // a phone changes screens without a stall
         application() = std::make_unique<AppDelegate>();
         application()->run();
         return;

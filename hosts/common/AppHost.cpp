@@ -30,9 +30,8 @@ AppHost::~AppHost() {
 void AppHost::start() {
     if (started_) return;
     started_ = true;
-    // Said before the game starts, so its first screen already loads the chosen way.
-    Director::instance().setStreamingLoads(options_.streaming);
     entry_.nativeInit(options_.width, options_.height);
+    Director::instance().setStreamingLoads(options_.streaming);
 }
 
 void AppHost::recreateSurface() { entry_.nativeInit(options_.width, options_.height); }
