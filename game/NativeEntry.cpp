@@ -26,7 +26,8 @@ void NativeInit(int width, int height) {
     if (!director.openGLView()) {
         director.sharedView().setFrameSize(static_cast<float>(width), static_cast<float>(height));
         director.startGraphics();
-        director.setStreamingLoads(true);  // a phone changes screens without a stall
+        // A phone changes screens without a stall, unless its host said otherwise.
+        if (!director.streamingLoadsChosen()) director.setStreamingLoads(true);
         application() = std::make_unique<AppDelegate>();
         application()->run();
         return;

@@ -1,6 +1,5 @@
 #include "engine/base/BackgroundThread.h"
 
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -8,9 +7,7 @@
 namespace engine {
 
 void RunInBackground() {
-    // Only when no frame wants the processor; where that is refused, a lower niceness.
-    sched_param none{};
-    if (sched_setscheduler(0, SCHED_IDLE, &none) == 0) return;
+    // Below the render thread, yet never starved: a busy machine still gets the screen loaded.
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
 }
 

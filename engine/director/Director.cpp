@@ -68,9 +68,7 @@ void Director::replaceSceneWithFade(Scene* scene, float seconds) {
 }
 
 void Director::setStreamingLoads(bool on) {
-    // Pictures decoded on one thread and freed on another would otherwise stay in the worker
-    // threads' heaps: big blocks always come from and go back to the system.
-    if (on) mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    streamingChosen_ = true;
     textureCache().setStreaming(on);
 }
 
@@ -174,6 +172,10 @@ Renderer* Director::renderer() const { return gl_.get(); }
 
 void Director::startGraphics() {
     if (!graphicsAvailable_ || gl_) return;
+    // Pictures come and go by the megabyte with every screen, some decoded on one thread and
+    // freed on another: big blocks always come from and go back to the system, so no heap
+    // keeps them (the default threshold rises to the biggest block freed).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     gl_ = std::make_unique<GLRenderer>(winSize());
     if (!gl_->valid()) {
         log("graphics: the renderer did not start; the game runs without drawing");
@@ -260,6 +262,7 @@ void Director::reset() {
     view_ = nullptr;
     sharedView_ = View();
     animating_ = true;
+    streamingChosen_ = false;
     frames_ = 0;
     totalTime_ = 0;
     interval_ = 1.0 / 60;

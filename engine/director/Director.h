@@ -48,6 +48,8 @@ public:
     // input, and are uploaded a few milliseconds a frame; the switch comes once they are all
     // on the GPU. Pictures asked for at any other time are whole before the next frame.
     void setStreamingLoads(bool on);
+    // True once a host has said either way (the native entry then keeps its choice).
+    bool streamingLoadsChosen() const { return streamingChosen_; }
     bool waitingForPictures() const;
     Scene* runningScene() const { return running_; }
     Scene* nextScene() const { return next_; }
@@ -132,6 +134,7 @@ private:
         double elapsed = 0;
     } transition_;
     Node* fadeCurtain_ = nullptr;
+    bool streamingChosen_ = false;
     bool animating_ = true;
     bool displayStats_ = false;
     bool sceneChanged_ = false;

@@ -30,8 +30,9 @@ AppHost::~AppHost() {
 void AppHost::start() {
     if (started_) return;
     started_ = true;
-    entry_.nativeInit(options_.width, options_.height);
+    // Said before the game starts, so its first screen already loads the chosen way.
     Director::instance().setStreamingLoads(options_.streaming);
+    entry_.nativeInit(options_.width, options_.height);
 }
 
 void AppHost::recreateSurface() { entry_.nativeInit(options_.width, options_.height); }

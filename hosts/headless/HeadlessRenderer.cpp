@@ -20,13 +20,7 @@ HeadlessRenderer::HeadlessRenderer(int width, int height)
 HeadlessRenderer::~HeadlessRenderer() = default;
 
 void HeadlessRenderer::attach() {
-    impl_->context = std::make_unique<headless::EglContext>(width_, height_);
-    if (!impl_->context->valid()) {
-        engine::log("headless: no OpenGL ES context (%s); running without drawing",
-                    impl_->context->error().c_str());
-        impl_->context.reset();
-        return;
-    }
+    if (!makeContext("")) return;
     engine::Director& director = engine::Director::instance();
     director.setGraphicsAvailable(true);
     director.setScreen(impl_->context->framebuffer(), width_, height_);
@@ -35,14 +29,17 @@ void HeadlessRenderer::attach() {
 void HeadlessRenderer::replaceContext() {
     if (!impl_->context) return;
     impl_->context.reset();
+    if (makeContext("new "))
+        engine::Director::instance().setScreen(impl_->context->framebuffer(), width_, height_);
+}
+
+bool HeadlessRenderer::makeContext(const char* which) {
     impl_->context = std::make_unique<headless::EglContext>(width_, height_);
-    if (!impl_->context->valid()) {
-        engine::log("headless: no new OpenGL ES context (%s); running without drawing",
-                    impl_->context->error().c_str());
-        impl_->context.reset();
-        return;
-    }
-    engine::Director::instance().setScreen(impl_->context->framebuffer(), width_, height_);
+    if (impl_->context->valid()) return true;
+    engine::log("headless: no %sOpenGL ES context (%s); running without drawing", which,
+                impl_->context->error().c_str());
+    impl_->context.reset();
+    return false;
 }
 
 void HeadlessRenderer::present() {

@@ -19,6 +19,7 @@ public:
     void replaceContext();
 
 private:
+    bool makeContext(const char* which);  // `which`: "" or "new ", for the log line
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int width_, height_;
