@@ -7,7 +7,8 @@
 namespace engine {
 
 void RunInBackground() {
-    // Below the render thread, yet never starved: a busy machine still gets the screen loaded.
+    // Below the render thread, yet never starved (as idle priority would be on a busy
+    // machine, where a screen then never finished loading).
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
 }
 

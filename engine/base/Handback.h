@@ -1,12 +1,18 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
 #include <vector>
 
 namespace engine {
+
+// How long a taker waits for the first result: not at all, up to a limit, or until one comes.
+using Wait = std::chrono::steady_clock::duration;
+inline constexpr Wait kNoWait = Wait::zero();
+inline constexpr Wait kUntilOne = Wait::max();
 
 // Results that worker threads hand back to the thread that asked for them, with a count of
 // those still to come so the asker can wait for the next one or know that none will.
@@ -42,10 +48,14 @@ public:
         --outstanding_;
         return true;
     }
-    // With `wait`, first waits until at least one is there (or nothing is outstanding).
-    std::vector<T> take(bool wait) {
+    // First waits as long as `wait` says for at least one (none when nothing is outstanding).
+    std::vector<T> take(Wait wait) {
         std::unique_lock lock(mutex_);
-        if (wait) ready_.wait(lock, [&] { return !finished_.empty() || outstanding_ == 0; });
+        auto some = [&] { return !finished_.empty() || outstanding_ == 0; };
+        if (wait == kUntilOne)
+            ready_.wait(lock, some);
+        else if (wait > Wait::zero())
+            ready_.wait_for(lock, wait, some);
         std::vector<T> out;
         out.swap(finished_);
         outstanding_ -= out.size();

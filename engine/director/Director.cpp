@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/base/Log.h"
 #include "engine/render/GLRenderer.h"
@@ -144,6 +145,10 @@ void Director::mainLoop(float dt) {
     if (transition_.in) advanceTransition(dt);
     if (audio_) audio_->update();
     if (gl_ && running_) drawFrame();
+    // The loaders run below the frames; while a switch waits for them, the frame loop steps
+    // aside for a moment each frame so they finish even where frames take all the processor.
+    constexpr auto kStepAside = std::chrono::milliseconds(4);
+    if (waitingForPictures()) textures_->awaitProgress(kStepAside);
     AutoreleasePool::instance().drain();
     if (sceneChanged_) {
         sceneChanged_ = false;

@@ -47,7 +47,7 @@ void ImageLoader::cancel(uint64_t job) {
     cancelled_.push_back(job);  // in a worker's hands: dropped when it comes back
 }
 
-std::vector<ImageLoader::Result> ImageLoader::takeFinished(bool wait) {
+std::vector<ImageLoader::Result> ImageLoader::takeFinished(Wait wait) {
     return results_.take(wait);
 }
 

@@ -35,9 +35,8 @@ public:
     // A queued job that no worker has taken yet is dropped; one in hand finishes and its
     // result is thrown away.
     void cancel(uint64_t job);
-    // Moves the finished results out; with `wait`, first waits until at least one is there
-    // (or nothing is outstanding).
-    std::vector<Result> takeFinished(bool wait = false);
+    // Moves the finished results out, first waiting as `wait` says for at least one.
+    std::vector<Result> takeFinished(Wait wait = kNoWait);
     // Jobs submitted and not yet taken back or cancelled.
     size_t outstanding() const;
 

@@ -224,7 +224,7 @@ void TextureCache::stopStreaming(Entry& entry) {
     --pendingCount_;
 }
 
-void TextureCache::collectDecoded(bool wait) {
+void TextureCache::collectDecoded(Wait wait) {
     if (!loader_) return;
     for (ImageLoader::Result& result : loader_->takeFinished(wait)) {
         auto job = jobs_.find(result.job);
@@ -297,7 +297,7 @@ void TextureCache::dropBlanks() {
     blanks_.clear();
 }
 
-void TextureCache::collectUploaded(bool wait) {
+void TextureCache::collectUploaded(Wait wait) {
     if (!uploader_) return;
     for (TextureUploader::Done& done : uploader_->takeFinished(wait)) {
         if (auto blank = blanks_.find(done.job); blank != blanks_.end()) {
@@ -358,8 +358,8 @@ bool TextureCache::uploadBand(Entry& entry) {
 
 void TextureCache::uploadSome(double budgetMs) {
     if (pendingCount_ == 0) return;
-    collectDecoded(false);
-    collectUploaded(false);
+    collectDecoded(kNoWait);
+    collectUploaded(kNoWait);
     auto start = std::chrono::steady_clock::now();
     bool sent = false;
     for (auto& [key, entry] : entries_) {
@@ -373,16 +373,23 @@ void TextureCache::uploadSome(double budgetMs) {
     }
 }
 
+void TextureCache::awaitProgress(Wait limit) {
+    if (loader_ && loader_->outstanding() > 0)
+        collectDecoded(limit);
+    else if (uploader_ && uploader_->outstanding() > 0)
+        collectUploaded(limit);
+}
+
 void TextureCache::finishLoading() {
     while (pendingCount_ > 0) {
         for (auto& [key, entry] : entries_)
             while (entry.decoded) uploadBand(entry);
-        collectUploaded(false);
+        collectUploaded(kNoWait);
         if (pendingCount_ == 0) break;
         if (loader_ && loader_->outstanding() > 0) {
-            collectDecoded(true);
+            collectDecoded(kUntilOne);
         } else if (uploader_ && uploader_->outstanding() > 0) {
-            collectUploaded(true);
+            collectUploaded(kUntilOne);
         } else {
             break;  // nothing more can come
         }

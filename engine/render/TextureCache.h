@@ -64,6 +64,10 @@ public:
     // transparent at its size and the cache hands it over like a picture (loading() stays
     // true until then). False when there is no such thread: the caller makes it itself.
     bool requestBlank(Texture2D* texture);
+    // Sleeps until a picture comes back from a worker, for at most `limit`: a frame loop
+    // waiting for a screen gives the loaders the processor, so loading moves on however busy
+    // the machine is.
+    void awaitProgress(Wait limit);
     // Waits for every streamed picture and uploads it whole.
     void finishLoading();
 
@@ -112,8 +116,8 @@ private:
     bool load(Entry& entry);
     bool startStreaming(Entry& entry);
     void stopStreaming(Entry& entry);
-    void collectDecoded(bool wait);
-    void collectUploaded(bool wait);
+    void collectDecoded(Wait wait);
+    void collectUploaded(Wait wait);
     void dropBlanks();
     TextureUploader* uploader();
     bool uploadBand(Entry& entry);

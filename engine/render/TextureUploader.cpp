@@ -84,7 +84,7 @@ void TextureUploader::submitBlank(uint64_t job, int width, int height) {
     jobReady_.notify_one();
 }
 
-std::vector<TextureUploader::Done> TextureUploader::takeFinished(bool wait) {
+std::vector<TextureUploader::Done> TextureUploader::takeFinished(Wait wait) {
     return done_.take(wait);
 }
 
@@ -143,7 +143,7 @@ void TextureUploader::work() {
     }
     // Textures nobody came for go with the thread.
     if (current) {
-        for (const Done& d : done_.take(false))
+        for (const Done& d : done_.take(kNoWait))
             if (d.name) glDeleteTextures(1, &d.name);
         glFinish();
         eglMakeCurrent(egl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);

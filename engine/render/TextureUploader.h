@@ -37,8 +37,8 @@ public:
     void submit(uint64_t job, std::unique_ptr<Image> image);
     // A transparent texture of that size (a render target's, to be drawn into).
     void submitBlank(uint64_t job, int width, int height);
-    // With `wait`, first waits until at least one is done (or nothing is outstanding).
-    std::vector<Done> takeFinished(bool wait = false);
+    // First waits as `wait` says for at least one to be done.
+    std::vector<Done> takeFinished(Wait wait = kNoWait);
     size_t outstanding() const;
 
 private:

@@ -1,7 +1,13 @@
 // With pictures streamed, a chosen screen comes only once all its pictures are on the GPU;
 // meanwhile the old one shows on and takes no input, and nothing is lost if the player or the
 // phone does something else in between.
+#include <sched.h>
+
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "engine/director/Director.h"
 #include "engine/render/TextureCache.h"
@@ -24,10 +30,14 @@ protected:
         ASSERT_EQ(game->scenesEntered().back(), "Level_Screen");
     }
     TextureCache& cache() { return Director::instance().textureCache(); }
-    // Frames until `name` is the running screen (at most ten seconds of them).
-    int framesUntil(const std::string& name) {
+    // Frames until `name` is the running screen. Pictures come as fast as the machine lets
+    // them, so the bound is the clock's (a generous one), never a count of frames.
+    int framesUntil(const std::string& name,
+                    std::chrono::seconds limit = std::chrono::seconds(60)) {
+        auto deadline = std::chrono::steady_clock::now() + limit;
         int frames = 0;
-        while (game->scenesEntered().back() != name && frames < 600) {
+        while (game->scenesEntered().back() != name &&
+               std::chrono::steady_clock::now() < deadline) {
             game->step();
             ++frames;
         }
@@ -101,6 +111,27 @@ TEST_F(StreamingSwitchTest, BackgroundAndALostContextWhileWaiting) {
     // And the game may end while a screen is on its way (nothing leaks, nothing hangs).
     Director::instance().replaceScene(Spa_View::scene());
     game->step();
+}
+
+// Every core spinning at the game's own priority: the loaders still get their share, and the
+// frame loop steps aside for them while it waits. (Loaders at idle priority took 40 s here on
+// two cores, against 2 s.)
+TEST_F(StreamingSwitchTest, AScreenArrivesWithEveryCoreBusy) {
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> spinners;
+    cpu_set_t cores;
+    int busy = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 2;
+    for (int i = 0; i < busy; ++i)
+        spinners.emplace_back([&] {
+            while (!stop.load(std::memory_order_relaxed)) {
+            }
+        });
+    Director::instance().replaceScene(Spa_View::scene());
+    framesUntil("Spa_View", std::chrono::seconds(30));
+    stop = true;
+    for (std::thread& t : spinners) t.join();
+    ASSERT_EQ(game->scenesEntered().back(), "Spa_View");
+    EXPECT_EQ(blankSprites(*game->scene()), 0);
 }
 
 }  // namespace
