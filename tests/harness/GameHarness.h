@@ -75,6 +75,13 @@ public:
         requests_.clear();
         audio_->clearRequests();
     }
+    // Forgets what was recorded so far (requests, sounds, logs, all screens but the current),
+    // so that a long run holds no growing record.
+    void forgetRecords() {
+        clearRequests();
+        logs_.clear();
+        if (scenes_.size() > 1) scenes_.erase(scenes_.begin(), scenes_.end() - 1);
+    }
     const std::vector<std::string>& logs() const { return logs_; }
     const std::vector<std::string>& scenesEntered() const { return scenes_; }
     const std::string& writableDir() const { return writable_.path(); }
