@@ -6,6 +6,7 @@
 #include "game/spa/Spa_View.h"
 #include "tests/game/AllScreens.h"
 #include "tests/game/GameTest.h"
+#include "tests/harness/TestScale.h"
 
 using namespace engine;
 
@@ -45,7 +46,7 @@ TEST_F(ContextLossSweep, EveryScreenDrawsTheSameFrameAfterAHundredLostContexts) 
         game->drawStill();
         Image before = game->screenshot();
         ASSERT_FALSE(before.empty());
-        for (int i = 0; i < 100; ++i) game->loseContext();
+        for (int i = 0, n = testing_support::Scaled(100, 10); i < n; ++i) game->loseContext();
         game->drawStill();
         EXPECT_EQ(difference(before, game->screenshot()), "");
     }

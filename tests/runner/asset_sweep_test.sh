@@ -3,8 +3,13 @@
 # Each run must tour every screen, exit cleanly and log the broken file at most once (exactly
 # once when it is missing and the tour asked for it).
 #   asset_sweep_test.sh RUNNER ASSET_DIR [EVERY_NTH]
+# SALON_TEST_SCALE percent of the files (every Nth, spread over the pack; default all).
 set -u
 runner=$(realpath "$1") assets=$(realpath "$2") every=${3:-1}
+# SALON_TEST_SCALE (percent, from scripts/test) breaks fewer files on a small machine.
+scale=${SALON_TEST_SCALE:-100}
+[ "$scale" -ge 1 ] && [ "$scale" -le 100 ] 2>/dev/null || scale=100
+every=$(((every * 100 + scale - 1) / scale))
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
