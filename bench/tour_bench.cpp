@@ -7,6 +7,8 @@
 //     --sync   a screen's pictures load as the screen asks for them, in the frame that builds
 //              it, instead of on worker threads while the old screen shows on
 //     --loose  every image from its own file, as before the atlases (implies --sync)
+//     --draw-order FILE  also writes each screen's images in the order it first draws them
+//              (540x960 only), which the asset build packs atlas pages by
 //
 // Each window size runs in a child process of its own, so that its peak resident memory and its
 // cold start are its own.
@@ -61,8 +63,15 @@ long PeakResidentKb() {
 // the figures, so the parent can put both sizes side by side.
 class Tour {
 public:
-    Tour(int width, int height, int frames, bool loose, bool sync, std::FILE* out)
-        : width_(width), height_(height), frames_(frames), loose_(loose), sync_(sync), out_(out) {}
+    Tour(int width, int height, int frames, bool loose, bool sync, std::string orderFile,
+         std::FILE* out)
+        : width_(width),
+          height_(height),
+          frames_(frames),
+          loose_(loose),
+          sync_(sync),
+          orderFile_(std::move(orderFile)),
+          out_(out) {}
 
     void run() {
         auto t0 = Clock::now();
@@ -82,6 +91,10 @@ public:
             emit("total", "no EGL context", {});
             return;
         }
+        if (!orderFile_.empty())
+            gl_->setDrawObserver([this](const Texture2D& t) {
+                if (!t.file().empty()) frameDraws_.push_back(t.file());
+            });
 
         // The splash shows until it moves on by itself.
         size_t scenes = game.scenesEntered().size();
@@ -107,10 +120,45 @@ public:
         for (const auto& [screen, bytes] : textureBytes_)
             emit("memory", screen, {static_cast<double>(bytes) / (1024 * 1024)});
         emit("total", "peak resident memory (MB)", {PeakResidentKb() / 1024.0});
+        gl_->setDrawObserver({});
+        writeDrawOrder();
         game_ = nullptr;
     }
 
 private:
+    // Where in its frames each image is drawn, as a share of the frame (0 first, 1 last).
+    void closeFrame() {
+        if (frameDraws_.empty()) return;
+        for (size_t i = 0; i < frameDraws_.size(); ++i) {
+            auto [it, fresh] = places_.try_emplace(frameDraws_[i]);
+            if (fresh) it->second.screen = sceneName();
+            it->second.sum += double(i) / double(frameDraws_.size());
+            ++it->second.count;
+        }
+        frameDraws_.clear();
+    }
+    void writeDrawOrder() {
+        if (orderFile_.empty()) return;
+        std::FILE* f = std::fopen(orderFile_.c_str(), "w");
+        if (!f) {
+            std::fprintf(stderr, "tour_bench: cannot write '%s'\n", orderFile_.c_str());
+            return;
+        }
+        // Images drawn at the same depth of a frame sort together, whichever page of a screen
+        // they belong to: the atlas build fills pages in this order.
+        std::vector<std::pair<double, std::string>> rows;
+        for (const auto& [image, place] : places_) {
+            char line[512];
+            std::snprintf(line, sizeof line, "%s\t%s\t%.4f", place.screen.c_str(), image.c_str(),
+                          place.sum / place.count);
+            rows.emplace_back(place.sum / place.count, line);
+        }
+        std::sort(rows.begin(), rows.end());
+        std::fprintf(f, "# screen first drawn on, image, mean place in its frames (0 first)\n");
+        for (const auto& row : rows) std::fprintf(f, "%s\n", row.second.c_str());
+        std::fclose(f);
+    }
+
     void emit(const char* kind, const std::string& name, const std::vector<double>& figures) {
         std::fprintf(out_, "%s\t%s", kind, name.c_str());
         for (double f : figures) std::fprintf(out_, "\t%.3f", f);
@@ -141,7 +189,9 @@ private:
     double timedStep(const std::function<void()>& input = {}) {
         auto t0 = Clock::now();
         if (input) input();
+        frameDraws_.clear();  // draws between frames (a snapshot) are no frame's order
         game_->step();
+        closeFrame();
         return Ms(Clock::now() - t0);
     }
     void note(const std::string& screen) {
@@ -293,6 +343,14 @@ private:
 
     int width_, height_, frames_;
     bool loose_, sync_;
+    std::string orderFile_;
+    struct Place {
+        std::string screen;
+        double sum = 0;
+        int count = 0;
+    };
+    std::map<std::string, Place> places_;
+    std::vector<std::string> frameDraws_;
     std::FILE* out_;
     GameHarness* game_ = nullptr;
     GLRenderer* gl_ = nullptr;
@@ -306,8 +364,8 @@ struct Row {
 };
 
 // Runs one window size in a child and reads its lines back.
-bool RunChild(int width, int height, int frames, bool loose, bool sync, size_t sizeIndex,
-              size_t sizes, std::vector<Row>& rows) {
+bool RunChild(int width, int height, int frames, bool loose, bool sync, const std::string& order,
+              size_t sizeIndex, size_t sizes, std::vector<Row>& rows) {
     int fds[2];
     if (pipe(fds) != 0) return false;
     std::fflush(stdout);
@@ -316,7 +374,7 @@ bool RunChild(int width, int height, int frames, bool loose, bool sync, size_t s
     if (pid == 0) {
         close(fds[0]);
         std::FILE* out = fdopen(fds[1], "w");
-        Tour(width, height, frames, loose, sync, out).run();
+        Tour(width, height, frames, loose, sync, order, out).run();
         std::fclose(out);
         std::fflush(stdout);
         _exit(0);
@@ -359,8 +417,11 @@ double Fig(const std::vector<double>& f, size_t i) { return i < f.size() ? f[i] 
 int main(int argc, char** argv) {
     int frames = 60;
     bool loose = false, sync = false;
+    std::string order;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--loose") == 0)
+        if (std::strcmp(argv[i], "--draw-order") == 0 && i + 1 < argc)
+            order = argv[++i];
+        else if (std::strcmp(argv[i], "--loose") == 0)
             loose = sync = true;
         else if (std::strcmp(argv[i], "--sync") == 0)
             sync = true;
@@ -370,7 +431,8 @@ int main(int argc, char** argv) {
     const int sizes[2][2] = {{540, 960}, {1080, 1920}};
     std::vector<Row> rows;
     for (size_t i = 0; i < 2; ++i)
-        if (!RunChild(sizes[i][0], sizes[i][1], frames, loose, sync, i, 2, rows))
+        if (!RunChild(sizes[i][0], sizes[i][1], frames, loose, sync, i == 0 ? order : "", i, 2,
+                      rows))
             std::printf("tour_bench: the %dx%d tour did not finish\n", sizes[i][0], sizes[i][1]);
 
     std::printf(

@@ -246,6 +246,7 @@ void GLRenderer::endFrame() {
 void GLRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad* quads,
                            size_t count) {
     if (count == 0 || !surfaceUsable_) return;
+    if (texture && drawObserver_) drawObserver_(*texture);
     unsigned name = 0;
     if (texture) {
         name = texture->glName();

@@ -66,6 +66,11 @@ public:
     unsigned textureBinds() const { return textureBinds_; }
     size_t quadsDrawn() const { return quadsDrawn_; }
     void resetStats() { drawCalls_ = 0, textureBinds_ = 0, quadsDrawn_ = 0; }
+    // Told the texture of every textured batch handed over, in drawing order (tools that
+    // study what a screen draws; unset in the game).
+    void setDrawObserver(std::function<void(const Texture2D&)> observer) {
+        drawObserver_ = std::move(observer);
+    }
     // For comparison only: every quad becomes a draw call of its own.
     void setOneDrawCallPerQuad(bool on) { oneCallPerQuad_ = on; }
 
@@ -132,6 +137,7 @@ private:
     unsigned pendingTexture_ = 0;
     BlendFunc pendingBlend_{};
     bool oneCallPerQuad_ = false;
+    std::function<void(const Texture2D&)> drawObserver_;
     std::function<bool(Texture2D*)> requestBlank_;
     std::function<void()> finishBlanks_;
     unsigned drawCalls_ = 0;

@@ -11,8 +11,15 @@ import os
 import cairo
 
 INDEX = 'atlases.txt'
-PAGE_SIDE = 4096  # what GL ES 2 phones since about 2012 take; pages are trimmed to their content
+# Page shapes, each at most about 6 MB: such a page goes to the GPU without a hitch (a texture
+# costs a software rasterizer about a millisecond a megabyte, all in one call). 1026 holds a
+# screen image and its border.
+PAGE_SHAPES = ((1026, 1540), (1540, 1026))
 BORDER = 1
+# Every image by where in its frames the game draws it (`tour_bench --draw-order`): pages
+# filled in that order keep sprites drawn one after another on one page, so a screen spread
+# over several small pages still draws in a handful of calls.
+DRAW_ORDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'draw-order.txt')
 
 # First match wins. Images drawn on several screens (the makeup and dress-up strips share a
 # few) share the ui pages; stamps, particle
@@ -23,7 +30,10 @@ GROUPS = (
             'Non_Button.png', 'scrollbar_*.png', 'mackup_panel.png', 'Mackup_grid_hair*.png',
             'Mackup_grid_earing*.png', 'blush*.png',
             # drawn next to the buttons above, so they join their batch
-            'mackup_panel_*.png', 'Move_*.png')),
+            'mackup_panel_*.png', 'Move_*.png', 'Spa_soupstand.png', 'Spa_panel_*.png',
+            'Spa_Panel*.png', 'Spa_cuketable.png', 'Spa_mask_box*.png', 'Spa_brush[0-9].png',
+            'Spa_eyeBro.png', 'Spa_needle.png', 'Spa_soap.png', 'Spa_MovePimpleRemover.png',
+            'Spa_Stemmer.png', 'Spa_Moveplucker_*.png')),
     ('menu', ('Main_*.png', 'More_Button.png')),
     ('selection', ('Level_*.png',)),
     ('spa', ('Spa_*.png', 'spa_*.png', 'spasection_*.png', 'HairCut*.png', 'Face_Durtmask*.png')),
@@ -34,11 +44,12 @@ GROUPS = (
 
 # The big look-layer pictures, of which a layer shows one at a time, stay loose: packed, every
 # variant would be on the GPU while its screen runs (about three times the texture memory and
-# the decode time of a switch) to save a draw call per layer.
+# the decode time of a switch) to save a draw call per layer. The necklaces are small and their
+# strip shows them all at once, so they are packed.
 LOOSE = ('Mackup_char_hair*.png', 'Mackup_char_earing*.png', 'Mackup_char_eyeshadow*.png',
          'Mackup_char_eyelash*.png', 'Mackup_char_eyeliner*.png', 'Mackup_char_eyeBall[0-9]*.png',
          'Mackup_char_blusher*.png', 'Mackup_char_eyebrow*.png', 'Dressup_Char_*.png',
-         'DressUp_Char_*.png', 'Dressup_char_Necklass*.png')
+         'DressUp_Char_*.png')
 
 
 def page_name(group, n):
@@ -54,13 +65,14 @@ def group_of(name):
     return None
 
 
-def _skyline(sizes, order, width):
-    """Bottom-left skyline packing into pages `width` wide: [(name, page, x, y)], page sizes."""
+def _skyline(sizes, order, width, height):
+    """Bottom-left skyline packing into pages of width x height: [(name, page, x, y)], page
+    sizes (trimmed to their content)."""
     placed, pages = [], []
     sky = None  # [(x, top)] segments of the current page's skyline, left to right
     for name in order:
         w, h = sizes[name][0] + 2 * BORDER, sizes[name][1] + 2 * BORDER
-        if w > width or h > PAGE_SIDE:
+        if w > width or h > height:
             return None, None
         best = None
         if sky is not None:
@@ -69,7 +81,7 @@ def _skyline(sizes, order, width):
                     break
                 # The highest top under [x, x + w).
                 top = max(t for sx, t in sky[i:] if sx < x + w)
-                if top + h <= PAGE_SIDE and (best is None or (top, x) < best[:2]):
+                if top + h <= height and (best is None or (top, x) < best[:2]):
                     best = (top, x)
         if best is None:
             pages.append([0, 0])
@@ -89,12 +101,25 @@ def _skyline(sizes, order, width):
     return placed, pages
 
 
-def _pack(sizes):
-    """The page width that packs the images into the fewest, then smallest, pages."""
-    order = sorted(sizes, key=lambda n: (-sizes[n][1], -sizes[n][0], n))
+def _draw_order():
+    """Image names in first-drawn order; empty when the file is missing."""
+    if not os.path.exists(DRAW_ORDER):
+        return []
+    with open(DRAW_ORDER) as f:
+        rows = [line.rstrip('\n').split('\t') for line in f if not line.startswith('#')]
+    return [r[1] for r in rows if len(r) >= 2]
+
+
+def _pack(sizes, drawn):
+    """Packs in drawing order (then the rest, tallest first) at the page width that gives the
+    fewest, then smallest, pages."""
+    known = [n for n in drawn if n in sizes]
+    rest = sorted((n for n in sizes if n not in set(known)),
+                  key=lambda n: (-sizes[n][1], -sizes[n][0], n))
+    order = known + rest
     best = None
-    for width in (1024, 1536, 2048, 3072, PAGE_SIDE):
-        placed, pages = _skyline(sizes, order, width)
+    for width, height in PAGE_SHAPES:
+        placed, pages = _skyline(sizes, order, width, height)
         if placed is None:
             continue
         cost = (len(pages), sum(w * h for w, h in pages))
@@ -125,11 +150,12 @@ def write_all(out):
         if group:
             by_group.setdefault(group, []).append(name)
     lines, written = [], []
+    drawn = _draw_order()
     for group, _ in GROUPS:
         names = by_group.get(group, [])
         images = {n: cairo.ImageSurface.create_from_png(os.path.join(out, n)) for n in names}
         sizes = {n: (s.get_width(), s.get_height()) for n, s in images.items()}
-        placed, pages = _pack(sizes)
+        placed, pages = _pack(sizes, drawn)
         surfaces = [cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h) for w, h in pages]
         contexts = [cairo.Context(s) for s in surfaces]
         for c in contexts:
