@@ -76,8 +76,9 @@ void Spa_View::touchesBegan(const TouchSet& touches) {
     Touch* touch = Finger.begin(touches);
     if (!touch) return;
     UpdatePoints(*touch);
-    PageButtons();
-    if (!PickUp()) Finger.reset();
+    // A page turn makes the screen deaf until the new page is in, so the lift of a tool
+    // taken with the same touch would never come.
+    if (PageButtons() || !PickUp()) Finger.reset();
 }
 
 void Spa_View::touchesEnded(const TouchSet& touches) {
@@ -298,6 +299,11 @@ void Spa_View::Release() {
             return;
     }
     EyeBlink();
+}
+
+void Spa_View::LetGo() {
+    if (Tool_Id != 0) Release();
+    Finger.reset();
 }
 
 // Loops belong to a tool at work; none may outlive the screen.

@@ -40,6 +40,8 @@ public:
     void Reset();
     void ResetSpa();
     void SetTouch();
+    // Touch off: a held tool goes home and the finger is free.
+    void StopListening();
 
     // The face.
     void EyeBlink();
@@ -144,6 +146,8 @@ private:
     bool PageButtons();
     bool PickUp();
     void Release();
+    // Puts a held tool home and forgets the finger, whose lift may never come.
+    void LetGo();
 
     // Tools at work, one move event each.
     void Soap(const engine::Touch& touch);
