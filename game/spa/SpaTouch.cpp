@@ -31,10 +31,10 @@ void VanishTwice(Sprite* s) {
     s->runAction(Sequence::create({ScaleTo::create(0, 0), ScaleTo::create(0.2f, 0)}));
 }
 
-void SendBack(Sprite* moving, const Sprite* home) {
+// `home` in the moving sprite's own parent's space.
+void SendBack(Sprite* moving, Vec2 home) {
     moving->stopAllActions();
-    moving->runAction(
-        Sequence::create({MoveTo::create(0.1f, home->position()), ScaleTo::create(0.1f, 0)}));
+    moving->runAction(Sequence::create({MoveTo::create(0.1f, home), ScaleTo::create(0.1f, 0)}));
 }
 void Restore(Sprite* panel) {
     panel->stopAllActions();
@@ -61,6 +61,12 @@ constexpr WashTool kWashTools[] = {
 constexpr int kShower = 2;
 
 }  // namespace
+
+// The panel sits lower than its children's coordinates say (on a tall screen); tools that
+// fly over the whole layer take their panel spots through this.
+Vec2 Spa_View::PanelToLayer(Vec2 panelPoint) const {
+    return convertToNodeSpace(Panel_Layer->convertToWorldSpace(panelPoint));
+}
 
 void Spa_View::UpdatePoints(const Touch& touch) {
     Vec2 gl = Director::instance().convertToGL(touch.locationInView());
@@ -126,6 +132,7 @@ bool Spa_View::PickUp() {
     if (int n = WashToolUnder(p)) {
         const WashTool& tool = kWashTools[n - 1];
         Sprite* moving = this->*tool.moving;
+        moving->setPosition(PanelToLayer((this->*tool.panel)->position()));
         StopeEyeBlink();
         Cover_Count = 0;
         PlayEffect("tap.mp3");
@@ -142,6 +149,7 @@ bool Spa_View::PickUp() {
         StopeEyeBlink();
         Director::instance().audio().stopAllEffects();
         SetImage(*Move_Brush, "Spa_MoveBrush" + std::to_string(n) + ".png");
+        Move_Brush->setPosition(PanelToLayer(brushes[n - 1]->position()));
         Pop(Move_Brush);
         boxes[n - 1]->runAction(
             Sequence::create({ScaleTo::create(0.2f, mean), ScaleTo::create(0.2f, mean)}));
@@ -196,6 +204,7 @@ bool Spa_View::PickUp() {
         Tool_Id = 8 + k;
         moving->setZOrder(51);
     } else if (Inside(Tool_Steamer, p)) {
+        Move_Steamer->setPosition(PanelToLayer(Tool_Steamer->position()));
         StopeEyeBlink();
         Grow(Move_Steamer);
         VanishTwice(Tool_Steamer);
@@ -223,8 +232,9 @@ void Spa_View::Release() {
             Tool_Id = 0;
             Tool_Soap->setZOrder(10);
             Move_Soap->stopAllActions();
-            Move_Soap->runAction(Sequence::create(
-                {MoveTo::create(0.1f, DesignPos(183.46f, 182.14f)), ScaleTo::create(0.1f, 0)}));
+            Move_Soap->runAction(
+                Sequence::create({MoveTo::create(0.1f, PanelToLayer(DesignPos(183.46f, 182.14f))),
+                                  ScaleTo::create(0.1f, 0)}));
             Tool_Soap->stopAllActions();
             Tool_Soap->runAction(
                 Sequence::create({MoveTo::create(0.1f, DesignPos(183.46f, 182.14f)),
@@ -237,7 +247,7 @@ void Spa_View::Release() {
             Loop_On = 0;
             Tool_Id = 0;
             Shower_Fx->setPosition(102100, 1542);
-            SendBack(Move_Shower, Tool_Shower);
+            SendBack(Move_Shower, PanelToLayer(Tool_Shower->position()));
             Restore(Tool_Shower);
             break;
         case 3:
@@ -245,7 +255,7 @@ void Spa_View::Release() {
             StopEffect(Loop_Id);
             Tool_Id = 0;
             Loop_On = 0;
-            SendBack(Move_Towel, Tool_Towel);
+            SendBack(Move_Towel, PanelToLayer(Tool_Towel->position()));
             Restore(Tool_Towel);
             break;
         case 4:
@@ -259,7 +269,7 @@ void Spa_View::Release() {
             Tool_Id = 0;
             ParkEraser();
             Loop_On = 0;
-            SendBack(Move_Brush, brush);
+            SendBack(Move_Brush, PanelToLayer(brush->position()));
             mask->setTag(0);
             Restore(brush);
             break;
@@ -282,7 +292,7 @@ void Spa_View::Release() {
             ParkEraser();
             StopEffect(Loop_Id);
             Tool_Id = 0;
-            SendBack(moving[i], panel[i]);
+            SendBack(moving[i], panel[i]->position());  // both on the panel
             Restore(panel[i]);
             break;
         }
@@ -292,7 +302,7 @@ void Spa_View::Release() {
             Loop_On = 0;
             Tool_Id = 0;
             Steam_Fx->setVisible(false);
-            SendBack(Move_Steamer, Tool_Steamer);
+            SendBack(Move_Steamer, PanelToLayer(Tool_Steamer->position()));
             Restore(Tool_Steamer);
             break;
         default:

@@ -142,6 +142,7 @@ private:
     void StartDrips();
 
     // Touch points.
+    engine::Vec2 PanelToLayer(engine::Vec2 panelPoint) const;
     void UpdatePoints(const engine::Touch& touch);
     bool PageButtons();
     bool PickUp();

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/director/Director.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/Globals.h"
 #include "tests/game/SpaFixture.h"
 
 using namespace engine;
@@ -90,6 +92,71 @@ TEST_F(SpaTouch, ATapWhereAPageButtonMeetsAToolOnlyTurnsThePage) {
             lift(finger);
             EXPECT_EQ(spa->Tool_Id, 0);
         }
+    }
+}
+
+// Each held tool shows under the finger from the moment it is taken, and flies home onto its
+// own slot, on a tall window and on one of the canvas's own shape.
+TEST_F(SpaTouch, HeldToolsShowUnderTheFingerAndGoHomeOntoTheirSlot) {
+    struct Held {
+        int page;
+        Sprite* Spa_View::*panel;
+        Sprite* Spa_View::*moving;
+    };
+    const Held tools[] = {{1, &Spa_View::Tool_Soap, &Spa_View::Move_Soap},
+                          {1, &Spa_View::Tool_Shower, &Spa_View::Move_Shower},
+                          {1, &Spa_View::Tool_Towel, &Spa_View::Move_Towel},
+                          {2, &Spa_View::Tool_Brush1, &Spa_View::Move_Brush},
+                          {5, &Spa_View::Tool_Plucker, &Spa_View::Move_Plucker},
+                          {5, &Spa_View::Tool_Needle, &Spa_View::Move_Needle},
+                          {5, &Spa_View::Tool_EyePad2, &Spa_View::Tool_EyePad2},
+                          {6, &Spa_View::Tool_Cuke1, &Spa_View::Move_Cuke1},
+                          {6, &Spa_View::Tool_Steamer, &Spa_View::Move_Steamer}};
+    // The sprite's box in the window.
+    auto box = [](const Node* n) {
+        Rect r = n->boundingBox();
+        Vec2 lo = n->parent()->convertToWorldSpace(r.origin);
+        Vec2 hi = n->parent()->convertToWorldSpace({r.maxX(), r.maxY()});
+        return Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    };
+    for (Size window : {Size(540, 960), Size(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << window.width << " x " << window.height);
+        launch(1, false, static_cast<int>(window.width), static_cast<int>(window.height));
+        enterSpa();
+        for (const Held& t : tools) {
+            SCOPED_TRACE((spa->*t.moving)->name());
+            turnTo(t.page);
+            Sprite* panel = spa->*t.panel;
+            Sprite* moving = spa->*t.moving;
+            const Vec2 slot = windowOf(panel);
+            hold(panel);
+            game->advance(0.4);  // grown to its size
+            EXPECT_TRUE(box(moving).containsPoint(last)) << "taken, not yet moved";
+            moveTo({384, 330}, 2);
+            EXPECT_TRUE(box(moving).containsPoint(last)) << "at work";
+            lift();
+            Vec2 home = windowOf(moving);
+            EXPECT_NEAR(home.x, slot.x, 1);
+            EXPECT_NEAR(home.y, slot.y, 1);
+        }
+        // The steam rises just above the finger, and a laid slice sparkles where it lies.
+        hold(spa->Tool_Steamer);
+        moveTo({384, 330});
+        Vec2 steam = windowOf(spa->Steam_Fx);
+        Vec2 above = windowOfLayerPoint({384, 330 + 60 * POSY()});
+        EXPECT_NEAR(steam.x, above.x, 1);
+        EXPECT_NEAR(steam.y, above.y, 1);
+        lift();
+        hold(spa->Tool_Cuke1);
+        moveTo({289.8f, 589.46f});
+        ASSERT_EQ(spa->Cuke1_Eye, 1);
+        const ParticleSystem* sparkle = nullptr;
+        for (const Node* n : spa->children())
+            if (auto* p = dynamic_cast<const ParticleSystem*>(n); p && n->zOrder() == 1000)
+                sparkle = p;
+        ASSERT_NE(sparkle, nullptr);
+        EXPECT_TRUE(box(spa->Move_Cuke1).containsPoint(windowOf(sparkle)));
+        lift();
     }
 }
 
