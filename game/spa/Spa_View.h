@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"
@@ -181,6 +182,8 @@ private:
     void ParkEraser();
     void RaiseDrops();
     void RinseOverlays();
+    // What a snapshot of the face is taken of.
+    std::vector<engine::Node*> FaceParts() const;
     bool EraserOver(const engine::Node* node) const;
     bool EraserOverRect(engine::Vec2 corner) const;
     void LiftCukes();
