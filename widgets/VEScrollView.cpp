@@ -281,7 +281,7 @@ void VEScrollView::glide() {
         m_pContainer->setPosition(p.x + step, p.y);
     } else {
         m_pContainer->setPosition(p.x, p.y + step);
-        engine::log("m_pContainer %f", static_cast<double>(p.y + step));
+        engine::debugLog("m_pContainer %f", static_cast<double>(p.y + step));
     }
 }
 

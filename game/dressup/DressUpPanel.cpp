@@ -46,8 +46,8 @@ void DressUp_View::touchesEnded(const TouchSet& touches) {
             }
         }
     }
-    log("dress-up touch %.1f %.1f, eyes at %.1f %.1f", Touch_Point.x, Touch_Point.y,
-        Char_EyeBall->position().x, Char_EyeBall->position().y);
+    debugLog("dress-up touch %.1f %.1f, eyes at %.1f %.1f", Touch_Point.x, Touch_Point.y,
+             Char_EyeBall->position().x, Char_EyeBall->position().y);
 }
 
 void DressUp_View::TapArrow() {
@@ -136,6 +136,6 @@ void DressUp_View::NextMove() {
         Slide(button, Sequence::create({DelayTime::create(d),
                                         MoveTo::create(0.6f, {(rest + overshoot) * POSX(), y}),
                                         MoveTo::create(0.2f, {rest * POSX(), y})}));
-        log("button %d", Page_First + i);
+        debugLog("button %d", Page_First + i);
     }
 }

@@ -91,7 +91,7 @@ void Spa_View::touchesEnded(const TouchSet& touches) {
     if (!Finger.end(touches)) return;
     // Only the pad's own release says where it was let go; any other lift would repeat it.
     if (Tool_Id == 13)
-        log("eye pad 2 at %.2f, %.2f", Tool_EyePad2->position().x, Tool_EyePad2->position().y);
+        debugLog("eye pad 2 at %.2f, %.2f", Tool_EyePad2->position().x, Tool_EyePad2->position().y);
     Release();
 }
 
@@ -196,7 +196,7 @@ bool Spa_View::PickUp() {
         Move_Needle->setZOrder(20);
     } else if (int k = CukeUnder(p)) {
         StopeEyeBlink();
-        if (k == 2) log("A.......2");
+        if (k == 2) debugLog("A.......2");
         Sprite* moving = k == 1 ? Move_Cuke1 : Move_Cuke2;
         Grow(moving);
         VanishTwice(k == 1 ? Tool_Cuke1 : Tool_Cuke2);

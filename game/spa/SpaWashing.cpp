@@ -177,7 +177,7 @@ void Spa_View::Shower(const Touch& touch) {
         if (point->tag() != 2 && EraserOver(point)) {
             point->setTag(2);
             ++Cover_Count;
-            log("flag-> %d", Cover_Count);
+            debugLog("flag-> %d", Cover_Count);
         }
     }
     Sprite* dirt = Wash_Step == 1   ? Face_Dirt1
