@@ -56,9 +56,10 @@ void ParkStrips(const ItemStripSet& strips, Vec2 at, std::optional<bool> touch) 
 
 bool StripMayFollow(const Layer& layer, const ItemStripSet& strips, const Touch& touch) {
     if (layer.convertToNodeSpace(touch.location()).x >= 650 * POSX()) return true;
-    Vec2 start = layer.convertToNodeSpace(touch.startLocation());
+    // Where the strip itself starts a drag: its clip on screen, not its squeezed box.
+    Vec2 start = touch.startLocation();
     return std::any_of(strips.begin(), strips.end(), [start](const VEScrollView* strip) {
-        return strip->boundingBox().containsPoint(start);
+        return strip->hitBox().containsPoint(start);
     });
 }
 

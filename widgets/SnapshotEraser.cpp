@@ -1,5 +1,8 @@
 #include "widgets/SnapshotEraser.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 
@@ -24,6 +27,15 @@ bool SnapshotEraser::begin() {
 
 void SnapshotEraser::draw(Node* node) {
     if (node) texture_->drawNode(*node);
+}
+
+void SnapshotEraser::drawFaded(Node* node, float share) {
+    if (!node) return;
+    const uint8_t own = node->opacity();
+    const float faded = static_cast<float>(own) * std::clamp(share, 0.0f, 1.0f);
+    node->setOpacity(static_cast<uint8_t>(std::lround(faded)));
+    draw(node);
+    node->setOpacity(own);
 }
 
 void SnapshotEraser::stampBrush() { draw(brush_); }

@@ -37,6 +37,16 @@ public:
         end();
     }
 
+    // Draws the nodes again over what the texture holds, at `share` (0 to 1) of their own
+    // opacity: that share of whatever was laid over an earlier picture of them goes, and at
+    // 1 the texture holds them alone again (where it held anything).
+    template <class Nodes>
+    void redraw(const Nodes& nodes, float share) {
+        if (!begin()) return;
+        for (engine::Node* node : nodes) drawFaded(node, share);
+        end();
+    }
+
     // One stroke segment, from the current point back to the previous one: a stamp at every
     // unit of the distance d between them, ⌊d⌋ + 1 in all, one when they meet. Before each
     // stamp `place(p)` puts the brush (and whatever follows the finger) at the segment's
@@ -68,6 +78,7 @@ public:
 private:
     bool begin();
     void draw(engine::Node* node);
+    void drawFaded(engine::Node* node, float share);
     void stampBrush();
     void end();
 

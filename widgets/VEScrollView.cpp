@@ -129,11 +129,9 @@ void VEScrollView::reArrange() {
 
 void VEScrollView::visit(engine::Renderer& renderer, const Affine& parentToWorld) {
     if (!isVisible()) return;
-    const float w = m_tViewSize.width, h = m_tViewSize.height;
     // parentToWorld rather than the parent's own transform, so the clip lands where the strip
     // is drawn, on screen or inside a render texture.
-    Vec2 corner = parentToWorld.apply(Vec2(position().x - w / 2, position().y - h / 2));
-    renderer.pushScissor(Rect(corner.x, corner.y, w, h));
+    renderer.pushScissor(boxInWorld(parentToWorld));
     Layer::visit(renderer, parentToWorld);
     renderer.popScissor();
 }
@@ -144,9 +142,13 @@ Rect VEScrollView::boundingBox() const {
 }
 
 Rect VEScrollView::hitBox() const {
+    return boxInWorld(parent() ? parent()->nodeToWorldTransform() : Affine());
+}
+
+// The strip's own scale does not enter the clip's size.
+Rect VEScrollView::boxInWorld(const Affine& parentToWorld) const {
     const float w = m_tViewSize.width, h = m_tViewSize.height;
-    Vec2 corner(position().x - w / 2, position().y - h / 2);
-    if (parent()) corner = parent()->convertToWorldSpace(corner);
+    Vec2 corner = parentToWorld.apply(Vec2(position().x - w / 2, position().y - h / 2));
     return Rect(corner.x, corner.y, w, h);
 }
 
@@ -281,7 +283,7 @@ void VEScrollView::glide() {
         m_pContainer->setPosition(p.x + step, p.y);
     } else {
         m_pContainer->setPosition(p.x, p.y + step);
-        engine::log("m_pContainer %f", static_cast<double>(p.y + step));
+        engine::debugLog("m_pContainer %f", static_cast<double>(p.y + step));
     }
 }
 

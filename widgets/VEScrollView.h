@@ -55,6 +55,8 @@ public:
     // Where the strip shows its cells, in window space: the clip rectangle on screen. Touches
     // start a drag only here.
     engine::Rect hitBox() const;
+    // The clip rectangle, where the strip shows its cells.
+    engine::Rect boxInWorld(const engine::Affine& parentToWorld) const override;
 
     // Only the touch that began a drag moves or ends it; other fingers only set scrollX and
     // scrollY when they begin.

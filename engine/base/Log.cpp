@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -10,21 +12,49 @@ LogSink& sink() {
     static LogSink s;
     return s;
 }
-}  // namespace
 
-void setLogSink(LogSink s) { sink() = std::move(s); }
+std::optional<bool>& debugChoice() {
+    static std::optional<bool> on;
+    return on;
+}
 
-void log(const char* format, ...) {
+void emit(const char* format, va_list args) {
     char buffer[1024];
-    va_list args;
-    va_start(args, format);
     vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
     if (sink()) {
         sink()(buffer);
     } else {
         std::fprintf(stderr, "%s\n", buffer);
     }
+}
+}  // namespace
+
+void setLogSink(LogSink s) { sink() = std::move(s); }
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    emit(format, args);
+    va_end(args);
+}
+
+bool debugLogOn() {
+    std::optional<bool>& on = debugChoice();
+    if (!on) {
+        const char* level = std::getenv("SALON_LOG");
+        on = level && std::strcmp(level, "debug") == 0;
+    }
+    return *on;
+}
+
+void setDebugLog(std::optional<bool> on) { debugChoice() = on; }
+
+void debugLog(const char* format, ...) {
+    if (!debugLogOn()) return;
+    va_list args;
+    va_start(args, format);
+    emit(format, args);
+    va_end(args);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -11,5 +12,12 @@ using LogSink = std::function<void(const std::string& line)>;
 
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void setLogSink(LogSink sink);  // an empty sink restores stderr
+
+// Diagnostic lines that would fill a long run's log: dropped unless debug lines are on. They
+// follow SALON_LOG=debug in the environment (read once, at the first line) until
+// setDebugLog chooses; an empty choice follows the environment again.
+void debugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+bool debugLogOn();
+void setDebugLog(std::optional<bool> on);
 
 }  // namespace engine

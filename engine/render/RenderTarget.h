@@ -36,6 +36,9 @@ public:
     int pixelsHigh() const { return texture_->pixelsHigh(); }
     Texture2D* texture() const { return texture_.get(); }
     unsigned framebuffer() const;
+    // The renderer it was made for and draws through; none without graphics or once that
+    // renderer is gone.
+    GLRenderer* renderer() const { return renderer_; }
 
     // Premultiplied colour; what was drawn before into this target is sent first.
     void clear(Color4F color);

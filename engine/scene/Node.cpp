@@ -148,6 +148,11 @@ Rect Node::boundingBox() const {
     return nodeToParentTransform().apply(Rect(0, 0, contentSize_.width, contentSize_.height));
 }
 
+Rect Node::boxInWorld(const Affine& parentToWorld) const {
+    return (parentToWorld * nodeToParentTransform())
+        .apply(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
     Director::instance().actionManager().addAction(action, this, !running_);

@@ -99,6 +99,9 @@ public:
     Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
     // Content rectangle through the node-to-parent transform, in the parent's space.
     virtual Rect boundingBox() const;
+    // Where the node shows, in world space, given its parent's transform to the world: the
+    // content rectangle through both transforms.
+    virtual Rect boxInWorld(const Affine& parentToWorld) const;
 
     // Actions.
     Action* runAction(Action* action);

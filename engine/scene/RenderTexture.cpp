@@ -46,8 +46,10 @@ RenderTexture::~RenderTexture() {
     removeAllChildren();
 }
 
+// Everything goes through the renderer the target belongs to, which keeps it over a lost
+// context, rather than whichever one the director has now.
 void RenderTexture::begin() {
-    GLRenderer* gl = Director::instance().glRenderer();
+    GLRenderer* gl = target_->renderer();
     if (drawing_ || !gl) return;
     // What is drawn into a target stays there: every picture must be whole first.
     Director::instance().textureCache().finishLoading();
@@ -56,13 +58,14 @@ void RenderTexture::begin() {
 }
 
 void RenderTexture::drawNode(Node& node) {
-    if (!drawing_) return;
-    node.visit(*Director::instance().glRenderer(), Affine());
+    GLRenderer* gl = target_->renderer();
+    if (!drawing_ || !gl) return;
+    node.visit(*gl, Affine());
 }
 
 void RenderTexture::end() {
     if (!drawing_) return;
-    if (GLRenderer* gl = Director::instance().glRenderer()) gl->popTarget();
+    if (GLRenderer* gl = target_->renderer()) gl->popTarget();
     drawing_ = false;
 }
 

@@ -46,8 +46,8 @@ void DressUp_View::touchesEnded(const TouchSet& touches) {
             }
         }
     }
-    log("dress-up touch %.1f %.1f, eyes at %.1f %.1f", Touch_Point.x, Touch_Point.y,
-        Char_EyeBall->position().x, Char_EyeBall->position().y);
+    debugLog("dress-up touch %.1f %.1f, eyes at %.1f %.1f", Touch_Point.x, Touch_Point.y,
+             Char_EyeBall->position().x, Char_EyeBall->position().y);
 }
 
 void DressUp_View::TapArrow() {
@@ -65,10 +65,20 @@ void DressUp_View::TapArrow() {
     }
 }
 
-// The buttons of a page still coming in or going out: the page is changing.
+namespace {
+constexpr int kSlideTag = 1;
+}
+
+void DressUp_View::Slide(Sprite* button, Action* slide) {
+    slide->setTag(kSlideTag);
+    button->runAction(slide);
+}
+
+// The buttons of a page still coming in or going out: the page is changing. A tapped
+// category's bounce is no page change.
 bool DressUp_View::PageAtRest() const {
     return std::none_of(Category_Btn.begin(), Category_Btn.end(),
-                        [](const Sprite* b) { return b->numberOfRunningActions() != 0; });
+                        [](const Sprite* b) { return b->actionByTag(kSlideTag) != nullptr; });
 }
 
 // Next or Prev: it turns the page, and the other one becomes the way back. A page change
@@ -108,7 +118,7 @@ void DressUp_View::PrevMove() {
         Sprite* button = Category_Btn[Page_First - 1 + i];
         float shift = forward ? -(230 + 150.0f * i) : 800 + 500.0f * i;
         Vec2 to(button->position().x + shift * POSX(), button->position().y);
-        button->runAction(Sequence::create({DelayTime::create(d), MoveTo::create(0.2f, to)}));
+        Slide(button, Sequence::create({DelayTime::create(d), MoveTo::create(0.2f, to)}));
     }
     Page_First = forward ? 6 : 1;
     scheduleOnce(&DressUp_View::NextMove, forward ? d : d - 0.1f);
@@ -123,9 +133,9 @@ void DressUp_View::NextMove() {
     for (int i = 0; i < count; ++i, d += 0.05f) {
         Sprite* button = Category_Btn[Page_First - 1 + i];
         float rest = start + step * i, y = button->position().y;
-        button->runAction(Sequence::create({DelayTime::create(d),
-                                            MoveTo::create(0.6f, {(rest + overshoot) * POSX(), y}),
-                                            MoveTo::create(0.2f, {rest * POSX(), y})}));
-        log("button %d", Page_First + i);
+        Slide(button, Sequence::create({DelayTime::create(d),
+                                        MoveTo::create(0.6f, {(rest + overshoot) * POSX(), y}),
+                                        MoveTo::create(0.2f, {rest * POSX(), y})}));
+        debugLog("button %d", Page_First + i);
     }
 }

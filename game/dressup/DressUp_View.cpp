@@ -94,9 +94,9 @@ void DressUp_View::BuildPanel() {
     for (int i = 0; i < 5; ++i) {
         Sprite* button = Category_Btn[i];
         float rest = 150 + 120.0f * i, y = button->position().y;
-        button->runAction(Sequence::create({DelayTime::create(0.2f + 0.25f * i),
-                                            MoveTo::create(0.6f, {(rest + 20) * POSX(), y}),
-                                            MoveTo::create(0.2f, {rest * POSX(), y})}));
+        Slide(button, Sequence::create({DelayTime::create(0.2f + 0.25f * i),
+                                        MoveTo::create(0.6f, {(rest + 20) * POSX(), y}),
+                                        MoveTo::create(0.2f, {rest * POSX(), y})}));
     }
     for (Sprite* button : {Btn_Next, Btn_Prev})
         button->runAction(Sequence::create(

@@ -85,6 +85,8 @@ private:
     void OpenCategory(int k);
     bool PageAtRest() const;
     void ParkAllStrips();
+    // A category button's slide in or out of the panel, told apart from its tap bounce.
+    static void Slide(engine::Sprite* button, engine::Action* slide);
 
     // Items.
     std::optional<engine::Vec2> TargetOf(int tag) const;

@@ -95,7 +95,7 @@ void Mackup_view::touchesEnded(const TouchSet& touches) {
     Touch* touch = Finger.end(touches);
     if (!touch) return;
     TakeTouchPoints(*touch);
-    log("Char_Blusher %f %f", Char_Blusher->position().x, Char_Blusher->position().y);
+    debugLog("Char_Blusher %f %f", Char_Blusher->position().x, Char_Blusher->position().y);
     if (ToolInHand())
         PutToolBack();
     else

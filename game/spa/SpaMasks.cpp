@@ -54,8 +54,8 @@ bool Spa_View::EraserOverRect(Vec2 corner) const {
 
 void Spa_View::Steamer() {
     Spa_Eraser->setPosition(Touch_Point.x, Touch_Point.y + 20 * POSY());
-    Steam_Fx->setPosition(Panel_Point.x, Panel_Point.y + 60 * POSY());
-    Move_Steamer->setPosition(Panel_Point);
+    Steam_Fx->setPosition(PanelToLayer({Panel_Point.x, Panel_Point.y + 60 * POSY()}));
+    Move_Steamer->setPosition(PanelToLayer(Panel_Point));
 
     // The first mask's area stands for the face, shown or not.
     if (EraserOver(Face_Mask1) && Water_Drop[0]->opacity() <= 244) {

@@ -89,7 +89,7 @@ bool TurnPage(Spa_View& spa, const PageTurn& turn, Vec2 at) {
     if (!button->boundingBox().containsPoint(at) || button->opacity() != kEnabled) return false;
     PlayEffect("tap.mp3");
     Bounce(button);
-    spa.setTouchEnabled(false);
+    spa.StopListening();
     (spa.*turn.back)->setOpacity(kEnabled);
     const int page = spa.Page_No + turn.step;
     if (page == turn.lastPage) button->setOpacity(kDisabled);
@@ -177,4 +177,14 @@ void Spa_View::Reset() {
 
 void Spa_View::ResetSpa() { ResetLookState(); }
 
-void Spa_View::SetTouch() { setTouchEnabled(true); }
+void Spa_View::StopListening() {
+    // A tool still in a finger would stay in the air while the screen is deaf.
+    LetGo();
+    setTouchEnabled(false);
+}
+
+void Spa_View::SetTouch() {
+    // A finger that was down while the screen was deaf lifted unheard.
+    if (!isTouchEnabled()) LetGo();
+    setTouchEnabled(true);
+}

@@ -91,7 +91,7 @@ void Spa_View::LayCuke(int k, int eye, Vec2 point) {
     Vec2 placed = DesignPos(point.x, point.y);
     placed.y += static_cast<float>(iphone5_Pos);
     (k == 1 ? Move_Cuke1 : Move_Cuke2)->setPosition(placed);
-    SpaReward(placed);
+    SpaReward(PanelToLayer(placed));
 }
 
 // One eye holds one slice, and a slice lies on one eye.

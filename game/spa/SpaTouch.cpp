@@ -31,10 +31,10 @@ void VanishTwice(Sprite* s) {
     s->runAction(Sequence::create({ScaleTo::create(0, 0), ScaleTo::create(0.2f, 0)}));
 }
 
-void SendBack(Sprite* moving, const Sprite* home) {
+// `home` in the moving sprite's own parent's space.
+void SendBack(Sprite* moving, Vec2 home) {
     moving->stopAllActions();
-    moving->runAction(
-        Sequence::create({MoveTo::create(0.1f, home->position()), ScaleTo::create(0.1f, 0)}));
+    moving->runAction(Sequence::create({MoveTo::create(0.1f, home), ScaleTo::create(0.1f, 0)}));
 }
 void Restore(Sprite* panel) {
     panel->stopAllActions();
@@ -62,6 +62,12 @@ constexpr int kShower = 2;
 
 }  // namespace
 
+// The panel sits lower than its children's coordinates say (on a tall screen); tools that
+// fly over the whole layer take their panel spots through this.
+Vec2 Spa_View::PanelToLayer(Vec2 panelPoint) const {
+    return convertToNodeSpace(Panel_Layer->convertToWorldSpace(panelPoint));
+}
+
 void Spa_View::UpdatePoints(const Touch& touch) {
     Vec2 gl = Director::instance().convertToGL(touch.locationInView());
     Panel_Point = Panel_Layer->convertToNodeSpace(gl);
@@ -76,15 +82,16 @@ void Spa_View::touchesBegan(const TouchSet& touches) {
     Touch* touch = Finger.begin(touches);
     if (!touch) return;
     UpdatePoints(*touch);
-    PageButtons();
-    if (!PickUp()) Finger.reset();
+    // A page turn makes the screen deaf until the new page is in, so the lift of a tool
+    // taken with the same touch would never come.
+    if (PageButtons() || !PickUp()) Finger.reset();
 }
 
 void Spa_View::touchesEnded(const TouchSet& touches) {
     if (!Finger.end(touches)) return;
     // Only the pad's own release says where it was let go; any other lift would repeat it.
     if (Tool_Id == 13)
-        log("eye pad 2 at %.2f, %.2f", Tool_EyePad2->position().x, Tool_EyePad2->position().y);
+        debugLog("eye pad 2 at %.2f, %.2f", Tool_EyePad2->position().x, Tool_EyePad2->position().y);
     Release();
 }
 
@@ -125,6 +132,7 @@ bool Spa_View::PickUp() {
     if (int n = WashToolUnder(p)) {
         const WashTool& tool = kWashTools[n - 1];
         Sprite* moving = this->*tool.moving;
+        moving->setPosition(PanelToLayer((this->*tool.panel)->position()));
         StopeEyeBlink();
         Cover_Count = 0;
         PlayEffect("tap.mp3");
@@ -141,6 +149,7 @@ bool Spa_View::PickUp() {
         StopeEyeBlink();
         Director::instance().audio().stopAllEffects();
         SetImage(*Move_Brush, "Spa_MoveBrush" + std::to_string(n) + ".png");
+        Move_Brush->setPosition(PanelToLayer(brushes[n - 1]->position()));
         Pop(Move_Brush);
         boxes[n - 1]->runAction(
             Sequence::create({ScaleTo::create(0.2f, mean), ScaleTo::create(0.2f, mean)}));
@@ -187,7 +196,7 @@ bool Spa_View::PickUp() {
         Move_Needle->setZOrder(20);
     } else if (int k = CukeUnder(p)) {
         StopeEyeBlink();
-        if (k == 2) log("A.......2");
+        if (k == 2) debugLog("A.......2");
         Sprite* moving = k == 1 ? Move_Cuke1 : Move_Cuke2;
         Grow(moving);
         VanishTwice(k == 1 ? Tool_Cuke1 : Tool_Cuke2);
@@ -195,6 +204,7 @@ bool Spa_View::PickUp() {
         Tool_Id = 8 + k;
         moving->setZOrder(51);
     } else if (Inside(Tool_Steamer, p)) {
+        Move_Steamer->setPosition(PanelToLayer(Tool_Steamer->position()));
         StopeEyeBlink();
         Grow(Move_Steamer);
         VanishTwice(Tool_Steamer);
@@ -222,8 +232,9 @@ void Spa_View::Release() {
             Tool_Id = 0;
             Tool_Soap->setZOrder(10);
             Move_Soap->stopAllActions();
-            Move_Soap->runAction(Sequence::create(
-                {MoveTo::create(0.1f, DesignPos(183.46f, 182.14f)), ScaleTo::create(0.1f, 0)}));
+            Move_Soap->runAction(
+                Sequence::create({MoveTo::create(0.1f, PanelToLayer(DesignPos(183.46f, 182.14f))),
+                                  ScaleTo::create(0.1f, 0)}));
             Tool_Soap->stopAllActions();
             Tool_Soap->runAction(
                 Sequence::create({MoveTo::create(0.1f, DesignPos(183.46f, 182.14f)),
@@ -236,7 +247,7 @@ void Spa_View::Release() {
             Loop_On = 0;
             Tool_Id = 0;
             Shower_Fx->setPosition(102100, 1542);
-            SendBack(Move_Shower, Tool_Shower);
+            SendBack(Move_Shower, PanelToLayer(Tool_Shower->position()));
             Restore(Tool_Shower);
             break;
         case 3:
@@ -244,7 +255,7 @@ void Spa_View::Release() {
             StopEffect(Loop_Id);
             Tool_Id = 0;
             Loop_On = 0;
-            SendBack(Move_Towel, Tool_Towel);
+            SendBack(Move_Towel, PanelToLayer(Tool_Towel->position()));
             Restore(Tool_Towel);
             break;
         case 4:
@@ -258,7 +269,7 @@ void Spa_View::Release() {
             Tool_Id = 0;
             ParkEraser();
             Loop_On = 0;
-            SendBack(Move_Brush, brush);
+            SendBack(Move_Brush, PanelToLayer(brush->position()));
             mask->setTag(0);
             Restore(brush);
             break;
@@ -281,7 +292,7 @@ void Spa_View::Release() {
             ParkEraser();
             StopEffect(Loop_Id);
             Tool_Id = 0;
-            SendBack(moving[i], panel[i]);
+            SendBack(moving[i], panel[i]->position());  // both on the panel
             Restore(panel[i]);
             break;
         }
@@ -291,13 +302,18 @@ void Spa_View::Release() {
             Loop_On = 0;
             Tool_Id = 0;
             Steam_Fx->setVisible(false);
-            SendBack(Move_Steamer, Tool_Steamer);
+            SendBack(Move_Steamer, PanelToLayer(Tool_Steamer->position()));
             Restore(Tool_Steamer);
             break;
         default:
             return;
     }
     EyeBlink();
+}
+
+void Spa_View::LetGo() {
+    if (Tool_Id != 0) Release();
+    Finger.reset();
 }
 
 // Loops belong to a tool at work; none may outlive the screen.

@@ -1,5 +1,7 @@
 // The stroke mechanics every scrubbing tool shares, and the washing tools: soap, shower, towel.
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -80,8 +82,7 @@ void Spa_View::OverlayStroke(const Touch& touch, const std::function<void(Vec2)>
 void Spa_View::Photo_Init() {
     Cover_Count = 0;
     Paint_Texture->setZOrder(1);
-    Painter.snapshot({Spa_Body});
-    Painter.snapshotAll(Brow_Hair);
+    Painter.snapshotAll(FaceParts());
     Sprite* shown = Tool_Id == 1   ? Soap_Foam
                     : Tool_Id == 4 ? Face_Mask1
                     : Tool_Id == 5 ? Face_Mask2
@@ -176,7 +177,7 @@ void Spa_View::Shower(const Touch& touch) {
         if (point->tag() != 2 && EraserOver(point)) {
             point->setTag(2);
             ++Cover_Count;
-            log("flag-> %d", Cover_Count);
+            debugLog("flag-> %d", Cover_Count);
         }
     }
     Sprite* dirt = Wash_Step == 1   ? Face_Dirt1
@@ -200,11 +201,23 @@ void Spa_View::Shower(const Touch& touch) {
 // Foam and masks hide the whole face: the shower rinses them off as it goes, so the player
 // sees the face come clean.
 void Spa_View::RinseOverlays() {
+    int before = 0, after = 0;
     for (Sprite* overlay : {Soap_Foam, Face_Mask1, Face_Mask2, Face_Mask3}) {
         if (!overlay->isVisible()) continue;
+        before = std::max<int>(before, overlay->opacity());
         overlay->setOpacity(static_cast<uint8_t>(std::max(0, overlay->opacity() - 3)));
+        after = std::max<int>(after, overlay->opacity());
         if (overlay->opacity() == 0) overlay->setVisible(false);
     }
+    // The snapshot took the overlay in too; that share fades with it and goes with it.
+    if (before > after)
+        Painter.redraw(FaceParts(), 1 - static_cast<float>(after) / static_cast<float>(before));
+}
+
+std::vector<Node*> Spa_View::FaceParts() const {
+    std::vector<Node*> parts{Spa_Body};
+    parts.insert(parts.end(), std::begin(Brow_Hair), std::end(Brow_Hair));
+    return parts;
 }
 
 void Spa_View::Towel() {

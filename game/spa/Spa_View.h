@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"
@@ -40,6 +41,8 @@ public:
     void Reset();
     void ResetSpa();
     void SetTouch();
+    // Touch off: a held tool goes home and the finger is free.
+    void StopListening();
 
     // The face.
     void EyeBlink();
@@ -140,10 +143,13 @@ private:
     void StartDrips();
 
     // Touch points.
+    engine::Vec2 PanelToLayer(engine::Vec2 panelPoint) const;
     void UpdatePoints(const engine::Touch& touch);
     bool PageButtons();
     bool PickUp();
     void Release();
+    // Puts a held tool home and forgets the finger, whose lift may never come.
+    void LetGo();
 
     // Tools at work, one move event each.
     void Soap(const engine::Touch& touch);
@@ -176,6 +182,8 @@ private:
     void ParkEraser();
     void RaiseDrops();
     void RinseOverlays();
+    // What a snapshot of the face is taken of.
+    std::vector<engine::Node*> FaceParts() const;
     bool EraserOver(const engine::Node* node) const;
     bool EraserOverRect(engine::Vec2 corner) const;
     void LiftCukes();

@@ -18,7 +18,7 @@ std::string pair(float a, float b) { return "[" + jsonNumber(a) + "," + jsonNumb
 void dump(const engine::Node& node, const engine::Affine& parentToWorld, std::string& out) {
     engine::Affine world = parentToWorld * node.nodeToParentTransform();
     engine::Size size = node.contentSize();
-    engine::Rect box = world.apply(engine::Rect(0, 0, size.width, size.height));
+    engine::Rect box = node.boxInWorld(parentToWorld);
     std::string image = node.imageFile();
     out += "{\"name\":" + jsonString(node.name());
     out += ",\"kind\":" + jsonString(node.kind());

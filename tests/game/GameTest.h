@@ -14,11 +14,13 @@ class GameTest : public testing::Test {
 protected:
     void SetUp() override { launch(); }
     // With graphics, the game draws for real into an offscreen EGL surface.
-    void launch(uint64_t seed = 1, bool graphics = false) {
+    void launch(uint64_t seed = 1, bool graphics = false, int width = 540, int height = 960) {
         game.reset();
         testing_support::GameHarness::Options options;
         options.seed = seed;
         options.graphics = graphics;
+        options.width = width;
+        options.height = height;
         game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
         game->start();
     }

@@ -201,6 +201,22 @@ TEST_F(DressUpTest, PagesTurnInOnePointTwoAndOnePointOneSeconds) {
     EXPECT_GT(v->Category_Btn[5]->position().x, 768) << "page 2 has left";
 }
 
+// A category button's bounce is no page change: the arrows answer at once after its tap.
+TEST_F(DressUpTest, TheArrowsAnswerRightAfterACategoryTap) {
+    DressUp_View* v = enterDressUp();
+    tapNode(*v->Category_Btn[2]);
+    game->advance(0.1);
+    ASSERT_GT(v->Category_Btn[2]->numberOfRunningActions(), 0u) << "still bouncing";
+    tapNode(*v->Btn_Next);
+    EXPECT_EQ(v->Page_First, 6);
+    EXPECT_FALSE(v->Scroll_Bg->isVisible());
+    game->advance(1.5);
+    tapNode(*v->Category_Btn[6]);
+    game->advance(0.1);
+    tapNode(*v->Btn_Prev);
+    EXPECT_EQ(v->Page_First, 1);
+}
+
 TEST_F(DressUpTest, TheArrowSlidesThePanelDownFromWhereverAndBack) {
     DressUp_View* v = enterDressUp();
     tapNode(*v->Panel_Arrow);

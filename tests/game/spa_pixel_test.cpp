@@ -36,4 +36,39 @@ TEST_F(SpaPixelTest, ASoapStrokeCutsTheSnapshotWhereRubbedOnly) {
     lift();
 }
 
+// Share of the face's pixels that are near white, sampled on a grid of layer points.
+float whiteShare(const Image& shot, const Spa_View* spa) {
+    int white = 0, all = 0;
+    for (float y = 360; y <= 680; y += 8) {
+        for (float x = 240; x <= 530; x += 8) {
+            Vec2 w = spa->convertToWorldSpace({x, y});
+            int px = static_cast<int>(w.x / 768 * static_cast<float>(shot.width()));
+            int py = static_cast<int>((1024 - w.y) / 1024 * static_cast<float>(shot.height()));
+            Color4B c = shot.pixel(px, py);
+            white += c.r > 235 && c.g > 235 && c.b > 235;
+            ++all;
+        }
+    }
+    return static_cast<float>(white) / static_cast<float>(all);
+}
+
+// What the snapshot took of the foam goes with the foam: once the shower has rinsed it off,
+// the face beneath is as it was, not covered in white.
+TEST_F(SpaPixelTest, TheRinsedFaceIsNoWhiterThanTheDirtyOne) {
+    ASSERT_NE(Director::instance().glRenderer(), nullptr) << "no EGL context";
+    game->drawStill();
+    const float dirty = whiteShare(game->screenshot(), spa);
+    hold(spa->Tool_Soap);
+    for (float y = 430; y <= 520; y += 15) moveTo({300, y});
+    lift();
+    hold(spa->Tool_Shower);
+    for (int i = 0; i < 100; ++i) moveTo({470, 640 - 3.0f * static_cast<float>(i)});
+    ASSERT_FALSE(spa->Soap_Foam->isVisible()) << "rinsed off";
+    ASSERT_LT(spa->Water_Drop[0]->opacity(), 250) << "the shower has not completed";
+    game->drawStill();
+    const float rinsed = whiteShare(game->screenshot(), spa);
+    EXPECT_LE(rinsed, dirty + 0.01f) << "dirty " << dirty;
+    lift();
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The spa's pages, its guards against a child's hands, and the tools of pages 2 to 6.
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "tests/game/SpaFixture.h"
 
@@ -92,8 +93,13 @@ TEST_F(SpaTools, AFingerWithoutAToolLeavesTheOtherFingersFree) {
     }
 }
 
-// Where eye pad 2 was let go is news only when it was the pad in the finger.
+// Where eye pad 2 was let go is news only when it was the pad in the finger, and only among
+// the debug lines.
 TEST_F(SpaTools, EyePadTwosPlaceIsLoggedOnlyWhenItIsLetGo) {
+    struct DebugLines {
+        DebugLines() { engine::setDebugLog(true); }
+        ~DebugLines() { engine::setDebugLog({}); }
+    } debugLines;
     auto padLines = [&] {
         const std::vector<std::string>& logs = game->logs();
         return std::count_if(logs.begin(), logs.end(), [](const std::string& line) {
@@ -110,6 +116,10 @@ TEST_F(SpaTools, EyePadTwosPlaceIsLoggedOnlyWhenItIsLetGo) {
     hold(spa->Tool_EyePad2);
     lift();
     EXPECT_EQ(padLines(), 1);
+    engine::setDebugLog(false);
+    hold(spa->Tool_EyePad2);
+    lift();
+    EXPECT_EQ(padLines(), 1) << "debug lines switched off";
 }
 
 TEST_F(SpaTools, OnlyTheFirstAndThirdMaskLetTheShowerClearTheirDirt) {

@@ -109,6 +109,26 @@ TEST_F(SnapshotEraserTest, OneSegmentIsOneDrawCallAndStillPointsStampOnce) {
     EXPECT_EQ(gl.drawCalls(), 2u) << "the stamps, then the picture drawn after them";
 }
 
+// Something laid over the snapshot fades by the share the face is drawn again with, and goes
+// at a full redraw; a cut in the snapshot takes that share of the face.
+TEST_F(SnapshotEraserTest, ARedrawFadesWhatLiesOverTheSnapshot) {
+    painter_.snapshot({face_});
+    painter_.stroke({200, 400}, {200, 400}, [&](Vec2 p) { brush_->setPosition(p); });
+    Sprite* overlay = solid("overlay", 8, {0, 0, 200, 255});
+    overlay->setScale(64);
+    overlay->setPosition(384, 512);
+    overlay->setBlendFunc({blend::DST_ALPHA, blend::ONE});
+    scene_->addChild(overlay);
+    painter_.snapshot({overlay});
+    EXPECT_TRUE(near(at(384, 512), {255, 0, 200, 255}));
+    painter_.redraw(std::vector<Node*>{face_}, 0.5f);
+    EXPECT_TRUE(near(at(384, 512), {255, 0, 100, 255}, 2)) << "half the overlay is left";
+    EXPECT_TRUE(near(at(200, 400), {128, 0, 0, 128}, 2)) << "the cut takes half the face";
+    EXPECT_EQ(face_->opacity(), 255) << "its own opacity stays";
+    painter_.redraw(std::vector<Node*>{face_}, 1);
+    EXPECT_TRUE(near(at(384, 512), kRed)) << "the face alone";
+}
+
 TEST_F(SnapshotEraserTest, ClearEmptiesAndAMissingTextureDoesNothing) {
     painter_.snapshot({face_});
     painter_.clear();
