@@ -17,6 +17,7 @@
 #include "hosts/desktop/DesktopServices.h"
 #include "hosts/desktop/Dialogs.h"
 #include "hosts/desktop/FrameLoop.h"
+#include "hosts/desktop/PicturesFolder.h"
 #include "hosts/desktop/SdlWindow.h"
 
 namespace {
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
     }
     host::GameEntry entry = host::gameEntry();
     std::string error;
-    auto window = desktop::SdlWindow::open(entry.title, cl->host.width, cl->host.height, &error);
+    auto window = desktop::SdlWindow::open(entry.title, cl->host.width, cl->host.height,
+                                           cl->fullscreen, &error);
     if (!window) {
         std::fprintf(stderr, "%s: %s (salon-headless runs without a window)\n", kProgram,
                      error.c_str());
@@ -105,7 +107,8 @@ int main(int argc, char** argv) {
     desktop::DesktopServices services(
         entry.title, cl->host.writableDir,
         unattended ? desktop::loggedDialogs() : desktop::messageBoxDialogs(window->handle()),
-        [&loop] { loop.requestQuit(); }, &trace);
+        [&loop] { loop.requestQuit(); }, &trace,
+        monkey ? std::function<std::string()>() : desktop::picturesFolder);
 
     engine::Director& director = engine::Director::instance();
     director.setAudio(engine::createAudio(cl->host.assetRoot, &trace));
