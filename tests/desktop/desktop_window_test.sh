@@ -20,10 +20,6 @@ trap cleanup EXIT
 export XDG_PICTURES_DIR=$work/pictures
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-preloaded() {
-  LD_PRELOAD=$keep_loaded${LD_PRELOAD:+:$LD_PRELOAD} \
-  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "$@"
-}
 salon() { preloaded "$salon_bin" "$@"; }
 
 expect_status() {  # expected-status description command...

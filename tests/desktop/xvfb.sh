@@ -1,6 +1,7 @@
 # Sourced by the window tests: a private Xvfb server for this test alone.
 #   start_xvfb DIR    starts it (its log and display number go into DIR), exports DISPLAY
 #   stop_xvfb         stops it again (call it from the test's EXIT trap)
+#   preloaded CMD...  runs CMD with the preload $keep_loaded (see keep_loaded.cpp)
 # Fails the test with a line saying why when there is no Xvfb or it does not start.
 xvfb_pid=
 start_xvfb() {
@@ -18,4 +19,8 @@ start_xvfb() {
 stop_xvfb() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   xvfb_pid=
+}
+preloaded() {
+  LD_PRELOAD=$keep_loaded${LD_PRELOAD:+:$LD_PRELOAD} \
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "$@"
 }
