@@ -138,8 +138,12 @@ grep -q "^salon: [1-9][0-9]* frames drawn" "$work/live.err" || fail "live play d
 
 # Fullscreen fills the 1280 x 1024 display: the surface is its middle 576 columns, and
 # toggled twice the window has its old size again.
-preloaded "$display_tests" >"$work/display.out" 2>&1 ||
-  fail "fullscreen on the display: $(grep -E 'Failure|Expected|Which|FAILED' "$work/display.out" | head -6)"
+# Each in a process of its own, as the game opens one window a life: SDL's video does not
+# always start again in the same process.
+for test in $("$display_tests" --gtest_list_tests | awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }'); do
+  preloaded "$display_tests" --gtest_filter="$test" >"$work/display.out" 2>&1 ||
+    fail "$test: $(grep -A6 'Failure' "$work/display.out" | head -12)"
+done
 printf 'at 1.0 screenshot full.png\nat 1.1 quit\n' >"$work/full.txt"
 ( cd "$work" && expect_status 0 "a replay started fullscreen" salon --assets "$assets" --fullscreen \
     --seed 5 --script full.txt --writable "$work" )

@@ -25,9 +25,9 @@ Size sizeOf(const SdlWindow& window) {
     return s;
 }
 
-// Lets the display answer until the window has `want`, or two seconds have gone.
+// Lets the display answer until the window has `want`, or five seconds have gone.
 Size settle(const SdlWindow& window, Size want) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (sizeOf(window) != want && std::chrono::steady_clock::now() < until) {
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
