@@ -4,24 +4,47 @@
 # sizes, and the installed game playing from another folder exactly as the build tree's does.
 # Arguments: the build folder, the build tree's salon, the PNG probe, the keep-loaded preload,
 # the application id and the icon sizes.
+#
+# With SALON_TRY_DEB=FILE (as root, on a machine to try it on: scripts/package --try), the
+# same checks on the package installed by apt-get, which is then purged: nothing of it stays.
 set -u
+deb=${SALON_TRY_DEB:+$(realpath "$SALON_TRY_DEB")}
 build=$(realpath "$1") salon_bin=$(realpath "$2") probe=$(realpath "$3") keep_loaded=$(realpath "$4")
 app_id=$5
 shift 5
 icon_sizes=("$@")
 work=$(mktemp -d)
 . "$(dirname "$0")/../desktop/xvfb.sh"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+purge() {
+  [ -n "$deb" ] || return 0
+  DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq beauty-salon >"$work/purge.log" 2>&1 ||
+    fail "apt-get purge: $(tail -3 "$work/purge.log")"
+  ! dpkg -L beauty-salon >/dev/null 2>&1 || fail "dpkg still knows the package after the purge"
+  while read -r path; do
+    [ -d "$path" ] || [ ! -e "$path" ] || fail "left after the purge: $path"
+  done <"$work/files"
+  [ ! -e /usr/share/beauty-salon ] || fail "left after the purge: /usr/share/beauty-salon"
+  deb=
+}
 cleanup() {
   stop_xvfb
+  purge
   rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-prefix=$work/usr
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
-  { echo "FAIL: cmake --install: $(tail -5 "$work/install.log")"; exit 1; }
+if [ -n "$deb" ]; then
+  prefix=/usr
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >"$work/install.log" 2>&1 ||
+    { echo "FAIL: apt-get install: $(tail -5 "$work/install.log")"; exit 1; }
+  dpkg -L beauty-salon >"$work/files"
+else
+  prefix=$work/usr
+  cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    { echo "FAIL: cmake --install: $(tail -5 "$work/install.log")"; exit 1; }
+fi
 game=$prefix/bin/beauty-salon
 share=$prefix/share
 [ -x "$game" ] || fail "the game is installed as bin/beauty-salon"
@@ -69,5 +92,7 @@ grep -q '"name":"Level_Screen"' "$work/build.trace" || fail "the script reaches 
 cmp -s "$work/installed.trace" "$work/build.trace" ||
   fail "the installed game plays otherwise: $(diff "$work/installed.trace" "$work/build.trace" | head -4)"
 
+stop_xvfb
+purge
 [ "$failures" -eq 0 ] && echo "install: all checks passed"
 exit $((failures > 0))
