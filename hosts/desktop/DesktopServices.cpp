@@ -58,6 +58,10 @@ void DesktopServices::share() {
     }
     engine::log("desktop: the picture is not copied into '%s' (%s)", folder.c_str(),
                 copy.error.c_str());
+    if (copy.unreadable) {
+        dialogs_({title_, "Your picture could not be saved, so there is none to copy.", {"OK"}, 0});
+        return;
+    }
     dialogs_({title_,
               "Your picture could not go into your pictures folder\n" + folder + "\n(" +
                   copy.error + "). It stayed where the game saved it:\n" + saved,

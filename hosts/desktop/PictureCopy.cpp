@@ -47,7 +47,7 @@ std::string pictureFileName(const std::tm& local, int number) {
 
 PictureCopy copyPicture(const std::string& source, const std::string& folder, std::time_t when) {
     auto bytes = engine::FileSystem::readFile(source);
-    if (!bytes) return {{}, "the picture cannot be read"};
+    if (!bytes) return {{}, "the picture cannot be read", true};
     std::tm local{};
     localtime_r(&when, &local);
     for (int number = 1; number <= kMostNumbers; ++number) {

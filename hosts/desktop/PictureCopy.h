@@ -6,8 +6,9 @@
 namespace desktop {
 
 struct PictureCopy {
-    std::string path;   // the copy, when there is one
-    std::string error;  // why there is none, in a few words
+    std::string path;         // the copy, when there is one
+    std::string error;        // why there is none, in a few words
+    bool unreadable = false;  // the picture to copy was not there to read
     bool ok() const { return !path.empty(); }
 };
 

@@ -293,7 +293,8 @@ TEST_F(PicturesTest, APictureTheGameCouldNotSaveIsNoCopy) {
     fs::remove(saved());
     share(pictures());
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_NE(dialogs[0].find("cannot be read"), std::string::npos) << dialogs[0];
+    EXPECT_NE(dialogs[0].find("could not be saved"), std::string::npos) << dialogs[0];
+    EXPECT_EQ(dialogs[0].find("stayed"), std::string::npos) << "nothing stayed anywhere";
     EXPECT_TRUE(filesIn(pictures()).empty());
 }
 
