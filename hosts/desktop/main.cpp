@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     auto window = desktop::SdlWindow::open(entry.title, cl->host.width, cl->host.height,
                                            cl->fullscreen, &error);
     if (!window) {
-        std::fprintf(stderr, "%s: %s (salon-headless runs without a window)\n", program,
+        std::fprintf(stderr, "%s: %s (the build's salon-headless runs without a window)\n", program,
                      error.c_str());
         return 1;
     }
