@@ -7,14 +7,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "hosts/common/RunnerKit.h"
+
 namespace host {
 
 std::string usage(const char* program) {
     return std::string("usage: ") + program +
            " [--assets DIR] [--window WxH] [--seed N] [--script FILE|-] [--trace FILE|-]\n"
            "       [--writable DIR] [--until SECONDS] [--monkey EVENTS [--monkey-script FILE]]\n"
-           "       [--streaming]\n"
-           "  --assets DIR      asset folder (default: the built assets next to the binary)\n"
+           "       [--streaming] [--fullscreen]\n"
+           "  --assets DIR      asset folder (default: the assets next to the binary, else\n"
+           "                    the installed ones in ../share/beauty-salon)\n"
            "  --window WxH      surface size in pixels (default 540x960)\n"
            "  --seed N          fixes the random source so a replay is exact\n"
            "  --script FILE     input script, one 'at T COMMAND' a line ('-' reads stdin)\n"
@@ -25,8 +28,14 @@ std::string usage(const char* program) {
            "  --monkey-script FILE  the monkey's inputs as a script the runner replays\n"
            "  --streaming       load a screen's pictures on worker threads while the old one\n"
            "                    shows on (the desktop game does so when no script or monkey\n"
-           "                    runs); frame timing then depends on the machine\n";
+           "                    runs); frame timing then depends on the machine\n"
+           "  --fullscreen      the desktop window starts fullscreen (F11 or Alt+Enter\n"
+           "                    toggles it)\n";
 }
+
+#ifndef SALON_INSTALLED_ASSETS
+#define SALON_INSTALLED_ASSETS "../share/beauty-salon"
+#endif
 
 std::string defaultAssetRoot() {
     char path[PATH_MAX];
@@ -34,7 +43,12 @@ std::string defaultAssetRoot() {
     if (n <= 0) return "assets";
     path[n] = '\0';
     std::string exe(path);
-    return exe.substr(0, exe.rfind('/')) + "/assets";
+    std::string dir = exe.substr(0, exe.rfind('/'));
+    // The build tree keeps the pack beside the binary; an install keeps it under share/.
+    std::string beside = dir + "/assets";
+    if (isDirectory(beside)) return beside;
+    std::string installed = dir + "/" + SALON_INSTALLED_ASSETS;
+    return isDirectory(installed) ? installed : beside;
 }
 
 static bool parseWindow(const char* text, int& w, int& h) {
@@ -59,6 +73,10 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, const char* p
         }
         if (opt == "--streaming") {
             cl.host.streaming = true;
+            continue;
+        }
+        if (opt == "--fullscreen") {
+            cl.fullscreen = true;
             continue;
         }
         if (i + 1 >= argc) return fail("option '" + opt + "' needs a value or is unknown");

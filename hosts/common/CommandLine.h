@@ -14,13 +14,14 @@ struct CommandLine {
     std::optional<double> until;
     long monkey = 0;           // events a monkey sends (0: no monkey)
     std::string monkeyScript;  // where the monkey writes its events as a script
+    bool fullscreen = false;   // the desktop window starts fullscreen (no meaning headless)
 };
 
 // Parses the options every host shares. On a bad option prints the usage to stderr and
 // returns nothing; the caller exits with status 2.
 std::optional<CommandLine> parseCommandLine(int argc, char** argv, const char* program);
 std::string usage(const char* program);
-// The asset folder the build puts next to the binary.
+// The asset folder the build puts next to the binary, else the installed one under share/.
 std::string defaultAssetRoot();
 
 }  // namespace host

@@ -1,8 +1,10 @@
 #include "hosts/desktop/DesktopServices.h"
 
+#include <ctime>
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "hosts/desktop/PictureCopy.h"
 
 namespace desktop {
 
@@ -13,12 +15,14 @@ constexpr int kStay = 1;
 
 DesktopServices::DesktopServices(std::string title, std::string writableDir,
                                  DialogPresenter dialogs, std::function<void()> quit,
-                                 platform::HostServices* forward)
+                                 platform::HostServices* forward,
+                                 std::function<std::string()> picturesFolder)
     : title_(std::move(title)),
       writableDir_(std::move(writableDir)),
       dialogs_(std::move(dialogs)),
       quit_(std::move(quit)),
-      forward_(forward) {}
+      forward_(forward),
+      picturesFolder_(std::move(picturesFolder)) {}
 
 void DesktopServices::request(const std::string& method) {
     if (forward_) forward_->request(method);
@@ -26,11 +30,7 @@ void DesktopServices::request(const std::string& method) {
         Dialog d{title_, "Do you want to quit the game?", {"Quit", "Stay"}, kStay};
         if (dialogs_(d) == kQuit && quit_) quit_();
     } else if (method == "ShowShareDailog") {
-        std::error_code ec;
-        auto path =
-            std::filesystem::absolute(std::filesystem::path(writableDir_) / "Image_Save.png", ec);
-        dialogs_(
-            {title_, "Your picture is saved as\n" + path.lexically_normal().string(), {"OK"}, 0});
+        share();
     } else if (method == "showFullAd" || method == "moreApps" || method == "showBanner" ||
                method == "hideBanner") {
         engine::log("desktop: '%s' ignored (no advertising or app store on the desktop)",
@@ -38,6 +38,35 @@ void DesktopServices::request(const std::string& method) {
     } else {
         engine::log("desktop: unknown host request '%s'", method.c_str());
     }
+}
+
+void DesktopServices::share() {
+    std::error_code ec;
+    std::string saved =
+        std::filesystem::absolute(std::filesystem::path(writableDir_) / "Image_Save.png", ec)
+            .lexically_normal()
+            .string();
+    std::string folder = picturesFolder_ ? picturesFolder_() : std::string();
+    if (folder.empty()) {
+        dialogs_({title_, "Your picture is saved as\n" + saved, {"OK"}, 0});
+        return;
+    }
+    PictureCopy copy = copyPicture(saved, folder, std::time(nullptr));
+    if (copy.ok()) {
+        dialogs_({title_, "Your picture is in your pictures folder as\n" + copy.path, {"OK"}, 0});
+        return;
+    }
+    engine::log("desktop: the picture is not copied into '%s' (%s)", folder.c_str(),
+                copy.error.c_str());
+    if (copy.unreadable) {
+        dialogs_({title_, "Your picture could not be saved, so there is none to copy.", {"OK"}, 0});
+        return;
+    }
+    dialogs_({title_,
+              "Your picture could not go into your pictures folder\n" + folder + "\n(" +
+                  copy.error + "). It stayed where the game saved it:\n" + saved,
+              {"OK"},
+              0});
 }
 
 }  // namespace desktop

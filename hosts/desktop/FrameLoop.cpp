@@ -58,6 +58,10 @@ void FrameLoop::handle(const SDL_Event& e) {
         quit_ = true;
     } else if (e.type == SDL_WINDOWEVENT) {
         handleWindow(e.window);
+    } else if (togglesFullscreen(e)) {
+        // The window's business, so also while a script replays; the new size follows as a
+        // size change.
+        window_.toggleFullscreen();
     } else if (!options_.replay && !paused()) {
         input_.handle(e);
     }

@@ -19,7 +19,8 @@ namespace desktop {
 // for events; input that arrives meanwhile is dropped, as a paused phone app gets none.
 //
 // A replay is exact: while a script plays, live input and the window's focus do not reach
-// the game (the script says when it is in the background); closing the window still quits.
+// the game (the script says when it is in the background); closing the window still quits,
+// and F11 or Alt+Enter still toggle fullscreen.
 class FrameLoop {
 public:
     struct Options {

@@ -5,6 +5,13 @@ namespace desktop {
 using engine::TouchPhase;
 using engine::Vec2;
 
+bool togglesFullscreen(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+    SDL_Keycode key = e.key.keysym.sym;
+    bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    return key == SDLK_F11 || (enter && (e.key.keysym.mod & KMOD_ALT));
+}
+
 InputMapper::InputMapper(TouchSink touch, BackSink back)
     : touch_(std::move(touch)), back_(std::move(back)) {}
 

@@ -15,6 +15,9 @@ namespace desktop {
 // mouse button is touch 0; each finger gets the lowest free id from 1. A touch that begins
 // outside the surface is ignored; one that began inside keeps reporting (and ends) wherever
 // it goes.
+// F11 or Alt+Enter, pressed (not held): the window's own key, never the game's.
+bool togglesFullscreen(const SDL_Event& event);
+
 class InputMapper {
 public:
     using TouchSink = std::function<void(engine::TouchPhase, int id, engine::Vec2 viewPixel)>;

@@ -1,18 +1,30 @@
 #include "hosts/desktop/SdlWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
+
+#include "engine/base/Log.h"
 
 namespace desktop {
 
+namespace {
+// The name the desktop's menu entry goes by, so the shell puts the window under its icon.
+constexpr const char* kAppId = "com.studio.salon";
+constexpr Uint32 kFullscreen = SDL_WINDOW_FULLSCREEN_DESKTOP;
+}  // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height,
-                                           std::string* error) {
+                                           bool fullscreen, std::string* error) {
     auto fail = [error](const char* what) -> std::unique_ptr<SdlWindow> {
         if (error) *error = std::string(what) + ": " + SDL_GetError();
         return nullptr;
     };
     // GL ES through EGL also where GLX is the default (X11, Xvfb).
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // SDL reads these from the environment; a player's own choice stays.
+    setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no display");
     w->videoStarted_ = true;
@@ -28,6 +40,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= kFullscreen;
+    w->windowedWidth_ = width;
+    w->windowedHeight_ = height;
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, flags);
     if (!w->window_) return fail("cannot create the window");
@@ -55,6 +70,22 @@ SdlWindow::~SdlWindow() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     // Whatever else SDL started on our behalf (the audio device is closed by now).
     SDL_Quit();
+}
+
+bool SdlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & kFullscreen) == kFullscreen;
+}
+
+bool SdlWindow::setFullscreen(bool on) {
+    if (on == fullscreen()) return true;
+    if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, on ? kFullscreen : 0) != 0) {
+        engine::log("desktop: cannot %s fullscreen (%s)", on ? "go" : "leave", SDL_GetError());
+        return false;
+    }
+    // Without a window manager (or with a forgetful one) nobody restores the old size.
+    if (!on) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    return true;
 }
 
 SurfaceLayout SdlWindow::layout() const {

@@ -3,6 +3,7 @@
 // It takes the headless runner's options, so a script replays here as it does there.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/audio/AudioFactory.h"
 #include "engine/base/FileSystem.h"
@@ -17,11 +18,17 @@
 #include "hosts/desktop/DesktopServices.h"
 #include "hosts/desktop/Dialogs.h"
 #include "hosts/desktop/FrameLoop.h"
+#include "hosts/desktop/PicturesFolder.h"
 #include "hosts/desktop/SdlWindow.h"
 
 namespace {
 
-constexpr const char* kProgram = "salon";
+// Messages carry the name the game was started by (salon in the build, beauty-salon installed).
+const char* programName(int argc, char** argv) {
+    if (argc < 1 || !argv[0] || !*argv[0]) return "salon";
+    const char* slash = std::strrchr(argv[0], '/');
+    return slash && slash[1] ? slash + 1 : argv[0];
+}
 constexpr int kUsageError = 2;
 
 void setIconFrom(desktop::SdlWindow& window, const std::string& assetRoot) {
@@ -33,24 +40,25 @@ void setIconFrom(desktop::SdlWindow& window, const std::string& assetRoot) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto cl = host::parseCommandLine(argc, argv, kProgram);
+    const char* program = programName(argc, argv);
+    auto cl = host::parseCommandLine(argc, argv, program);
     if (!cl) return kUsageError;
-    if (!host::checkAssetFolder(kProgram, cl->host.assetRoot)) return kUsageError;
+    if (!host::checkAssetFolder(program, cl->host.assetRoot)) return kUsageError;
     if (cl->host.writableDir.empty()) {
         std::string error;
         auto dir = desktop::makeDataDir(&error);
         if (!dir) {
-            std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+            std::fprintf(stderr, "%s: %s\n", program, error.c_str());
             return kUsageError;
         }
         cl->host.writableDir = *dir;
     }
     if (!host::isDirectory(cl->host.writableDir)) {
-        std::fprintf(stderr, "%s: writable folder '%s' not found\n", kProgram,
+        std::fprintf(stderr, "%s: writable folder '%s' not found\n", program,
                      cl->host.writableDir.c_str());
         return kUsageError;
     }
-    auto commands = host::loadScript(kProgram, cl->script);
+    auto commands = host::loadScript(program, cl->script);
     if (!commands) return kUsageError;
     // A monkey's input is as exact as a script's: live input and focus stay out of it.
     bool replay = !cl->script.empty() || cl->monkey > 0;
@@ -60,14 +68,15 @@ int main(int argc, char** argv) {
     std::unique_ptr<host::AppHost> game;
     host::Trace trace(cl->trace, [&game] { return game ? game->time() : 0.0; });
     if (!trace.ok()) {
-        std::fprintf(stderr, "%s: cannot write trace '%s'\n", kProgram, cl->trace.c_str());
+        std::fprintf(stderr, "%s: cannot write trace '%s'\n", program, cl->trace.c_str());
         return kUsageError;
     }
     host::GameEntry entry = host::gameEntry();
     std::string error;
-    auto window = desktop::SdlWindow::open(entry.title, cl->host.width, cl->host.height, &error);
+    auto window = desktop::SdlWindow::open(entry.title, cl->host.width, cl->host.height,
+                                           cl->fullscreen, &error);
     if (!window) {
-        std::fprintf(stderr, "%s: %s (salon-headless runs without a window)\n", kProgram,
+        std::fprintf(stderr, "%s: %s (the build's salon-headless runs without a window)\n", program,
                      error.c_str());
         return 1;
     }
@@ -105,7 +114,8 @@ int main(int argc, char** argv) {
     desktop::DesktopServices services(
         entry.title, cl->host.writableDir,
         unattended ? desktop::loggedDialogs() : desktop::messageBoxDialogs(window->handle()),
-        [&loop] { loop.requestQuit(); }, &trace);
+        [&loop] { loop.requestQuit(); }, &trace,
+        monkey ? std::function<std::string()>() : desktop::picturesFolder);
 
     engine::Director& director = engine::Director::instance();
     director.setAudio(engine::createAudio(cl->host.assetRoot, &trace));
@@ -127,7 +137,7 @@ int main(int argc, char** argv) {
     window.reset();
     host::disconnectTrace();
     platform::setHostServices(nullptr);
-    std::fprintf(stderr, "%s: %llu frames drawn\n", kProgram,
+    std::fprintf(stderr, "%s: %llu frames drawn\n", program,
                  static_cast<unsigned long long>(frames));
     return result == desktop::FrameLoop::Result::Failed ? 1 : 0;
 }

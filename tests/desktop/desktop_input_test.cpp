@@ -105,10 +105,12 @@ protected:
         e.tfinger.y = fy;
         return e;
     }
-    static SDL_Event key(SDL_Keycode sym, Uint8 repeat = 0, Uint32 type = SDL_KEYDOWN) {
+    static SDL_Event key(SDL_Keycode sym, Uint8 repeat = 0, Uint32 type = SDL_KEYDOWN,
+                         Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = type;
         e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
         e.key.repeat = repeat;
         return e;
     }
@@ -190,6 +192,28 @@ TEST_F(InputMapperTest, BackKeysOnKeyDownWithoutRepeats) {
     mapper.handle(key(SDLK_SPACE));
     EXPECT_EQ(backs, 3);
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(InputMapperTest, F11AndAltEnterToggleFullscreenOncePerPress) {
+    struct Case {
+        const char* what;
+        SDL_Event event;
+        bool toggles;
+    };
+    const Case cases[] = {
+        {"F11", key(SDLK_F11), true},
+        {"Alt+Enter", key(SDLK_RETURN, 0, SDL_KEYDOWN, KMOD_LALT), true},
+        {"right Alt + keypad Enter", key(SDLK_KP_ENTER, 0, SDL_KEYDOWN, KMOD_RALT), true},
+        {"Enter alone", key(SDLK_RETURN), false},
+        {"Ctrl+Enter", key(SDLK_RETURN, 0, SDL_KEYDOWN, KMOD_LCTRL), false},
+        {"F11 held", key(SDLK_F11, 1), false},
+        {"F11 let go", key(SDLK_F11, 0, SDL_KEYUP), false},
+        {"Escape", key(SDLK_ESCAPE), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(desktop::togglesFullscreen(c.event), c.toggles);
+    }
 }
 
 }  // namespace

@@ -1,26 +1,25 @@
 #!/usr/bin/env bash
 # The desktop game in a real window on a private Xvfb server: option errors, a replayed script
 # (tap, back key, screenshot, dump, quit), the same replay as the headless runner's, and a
-# short run without a script. Arguments: the salon and salon-headless binaries, the PNG probe,
-# the keep-loaded preload (see keep_loaded.cpp) and the asset folder of the build (a stand-in
-# is made if it does not exist yet).
+# short run without a script, fullscreen, and shared pictures. Arguments: the salon and
+# salon-headless binaries, the PNG probe, the keep-loaded preload (see keep_loaded.cpp), the
+# tests that need a display and the asset folder of the build (a stand-in is made if it does
+# not exist yet).
 set -u
 salon_bin=$(realpath "$1") headless=$(realpath "$2") probe=$(realpath "$3")
-keep_loaded=$(realpath "$4") assets=${5:+$(realpath -m "$5")}
+keep_loaded=$(realpath "$4") display_tests=$(realpath "$5") assets=${6:+$(realpath -m "$6")}
 work=$(mktemp -d)
 mkdir -p "$work/desktop" "$work/headless"
-xvfb_pid=
+. "$(dirname "$0")/xvfb.sh"
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Shared pictures go here, never into the Pictures folder of whoever runs the tests.
+export XDG_PICTURES_DIR=$work/pictures
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-preloaded() {
-  LD_PRELOAD=$keep_loaded${LD_PRELOAD:+:$LD_PRELOAD} \
-  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "$@"
-}
 salon() { preloaded "$salon_bin" "$@"; }
 
 expect_status() {  # expected-status description command...
@@ -50,15 +49,7 @@ printf 'at 0 tap 10 10\nat 0.5 jump\n' >"$work/bad.txt"
 expect_status 2 "malformed script" salon --assets "$assets" --script "$work/bad.txt"
 grep -q ":2:" "$work/err" || fail "malformed script names line 2 ($(cat "$work/err"))"
 
-command -v Xvfb >/dev/null || { echo "FAIL: Xvfb is not installed (run scripts/setup)"; exit 1; }
-# The server picks a free display itself and says which once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start: $(tail -5 "$work/xvfb.log")"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-unset WAYLAND_DISPLAY
-export SDL_VIDEODRIVER=x11
+start_xvfb "$work"
 
 # A window wider than 9:16: the surface is the middle 540 of its 720 pixels, bars either side.
 cat >"$work/replay.txt" <<'SCRIPT'
@@ -144,6 +135,52 @@ status=$?
 grep -q '"name":"MainScreen"' "$work/live.jsonl" || fail "live play reaches the main menu"
 grep -q "^salon: [1-9][0-9]* frames drawn" "$work/live.err" || fail "live play draws frames"
 [ -d "$work/xdg/beauty-salon" ] || fail "the writable folder defaults to \$XDG_DATA_HOME/beauty-salon"
+
+# Fullscreen fills the 1280 x 1024 display: the surface is its middle 576 columns, and
+# toggled twice the window has its old size again.
+# Each in a process of its own, as the game opens one window a life: SDL's video does not
+# always start again in the same process.
+for test in $("$display_tests" --gtest_list_tests | awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }'); do
+  preloaded "$display_tests" --gtest_filter="$test" >"$work/display.out" 2>&1 ||
+    fail "$test: $(grep -A6 'Failure' "$work/display.out" | head -12)"
+done
+printf 'at 1.0 screenshot full.png\nat 1.1 quit\n' >"$work/full.txt"
+( cd "$work" && expect_status 0 "a replay started fullscreen" salon --assets "$assets" --fullscreen \
+    --seed 5 --script full.txt --writable "$work" )
+if read -r w h lit x0 y0 x1 y1 < <("$probe" info "$work/full.png" 2>/dev/null); then
+  [ "$w x $h" = "1280 x 1024" ] || fail "--fullscreen fills the display: the frame is $w x $h"
+  [ "$x0" -ge 352 ] && [ "$x1" -le 927 ] || fail "fullscreen keeps 9:16 between bars: drawing spans x $x0..$x1, surface is 352..927"
+else
+  fail "screenshot of the fullscreen replay"
+fi
+
+# Share twice in the spa: two pictures in the pictures folder, each named in its dialog; with
+# no pictures folder the picture stays in the writable folder and the dialog says so.
+cat >"$work/share.txt" <<'SCRIPT'
+at 1.6 tap 595 200          # a girl
+at 2.6 tap 142 300          # the spa
+at 4.0 tap 64 947           # the gear
+at 5.2 tap 412 947          # share
+at 6.0 tap 412 947          # and again
+at 6.5 quit
+SCRIPT
+mkdir -p "$work/pictures" "$work/share"
+( cd "$work/share" && expect_status 0 "sharing twice" salon --assets "$assets" --seed 5 \
+    --script ../share.txt --writable "$work/share" )
+copies=("$work/pictures/Beauty Salon "*.png)
+if [ "${#copies[@]}" -ne 2 ] || [ ! -f "${copies[0]}" ]; then
+  fail "two shares give two pictures: $(ls "$work/pictures")"
+else
+  for copy in "${copies[@]}"; do
+    grep -qF "pictures folder as $copy" "$work/err" || fail "a dialog names '$copy'"
+  done
+  cmp -s "${copies[1]}" "$work/share/Image_Save.png" || fail "the last copy is the last picture saved"
+fi
+( cd "$work/share" && XDG_PICTURES_DIR=$work/no-pictures expect_status 0 "sharing without a pictures folder" \
+    salon --assets "$assets" --seed 5 --script ../share.txt --writable "$work/share" )
+grep -qF "stayed where the game saved it: $work/share/Image_Save.png" "$work/err" ||
+  fail "without a pictures folder the dialog says where the picture stayed ($(grep -m1 dialog "$work/err"))"
+[ ! -e "$work/no-pictures" ] || fail "no pictures folder is made"
 
 [ "$failures" -eq 0 ] && echo "desktop window: all checks passed"
 exit $((failures > 0))

@@ -3,6 +3,7 @@
 
     generate.py --out DIR [--group NAME ...] [--jobs N] [--review DIR]
     generate.py --out DIR --verify [--group NAME ...]   # regenerate, compare bytes
+    generate.py --icons DIR --icon-size 48 [--icon-size 64 ...]  # icon-48.png, ...
 
 Every run from the same sources gives the same bytes.
 """
@@ -65,9 +66,20 @@ def run_group(group, out, jobs):
     return names
 
 
+def write_icons(out, sizes):
+    from art import catalog
+    os.makedirs(out, exist_ok=True)
+    for size in sizes:
+        catalog.icon_at(size).render().save(os.path.join(out, 'icon-%d.png' % size))
+    print('assets: %-15s %3d images' % ('icons', len(sizes)), flush=True)
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument('--out', required=True, help='asset folder to write (flat)')
+    ap.add_argument('--out', help='asset folder to write (flat)')
+    ap.add_argument('--icons', help='only write the desktop icons into this folder')
+    ap.add_argument('--icon-size', type=int, action='append', default=[],
+                    help='a size (pixels, square) for --icons')
     ap.add_argument('--group', action='append', help='only these groups (default: all)')
     ap.add_argument('--jobs', type=int, default=1, help='processes for image groups')
     ap.add_argument('--review', help='also write contact sheets and screen composites here')
@@ -81,6 +93,16 @@ def main(argv=None):
     if a.list:
         print('\n'.join(all_groups()))
         return 0
+    if a.icons:
+        if not a.icon_size or min(a.icon_size) <= 0:
+            ap.error('--icons needs one --icon-size or more, each above 0')
+        write_icons(a.icons, a.icon_size)
+        if a.stamp:
+            with open(a.stamp, 'w') as f:
+                f.write('ok\n')
+        return 0
+    if not a.out:
+        ap.error('--out is needed')
     groups = a.group or all_groups()
     unknown = set(groups) - set(all_groups())
     if unknown:

@@ -448,6 +448,15 @@ for i, (kind, size, lift) in enumerate((('hedge', 1.0, -15), ('pine', 0.72, 0), 
 ICON = Art('icon.png', 'menus', 256, 256, background(SC.icon), stretch=FLAT)
 
 
+def icon_at(size):
+    """The window icon drawn afresh at another size, for the desktop's icon theme."""
+    def draw(c, im):
+        k = size / ICON.w
+        c.scale(k, k)
+        SC.icon(c, ICON.w, ICON.h)
+    return Art('icon-%d.png' % size, 'icons', size, size, draw, stretch=FLAT)
+
+
 def groups():
     out = {}
     for a in ARTS.values():
