@@ -1,5 +1,6 @@
 // Every screen as a player gets it, on the headless renderer at two phone sizes: draw calls,
-// texture binds and frame time of each screen and state, the worst frame of each screen switch,
+// texture binds, fill (pixels covered per screen pixel) and frame time of each screen and state,
+// the worst frame of each screen switch,
 // scene build time, texture memory, peak resident memory and cold start. One table.
 //
 //   tour_bench [FRAMES] [--sync] [--loose]
@@ -203,16 +204,17 @@ private:
     // the start of each frame, `strokeEvent` is a move event whose own draw calls count.
     void measure(const std::string& state, const std::function<bool(int)>& still = {},
                  const std::function<void(int)>& input = {}) {
-        std::vector<double> ms, calls, binds;
+        std::vector<double> ms, calls, binds, fill;
         for (int i = 0; i < frames_ && (!still || still(i)); ++i) {
             ms.push_back(timedStep(input ? [&] { input(i); } : std::function<void()>{}));
             calls.push_back(gl_->drawCalls());
             binds.push_back(gl_->textureBinds());
+            fill.push_back(gl_->overdraw());
         }
         note(sceneName());
         emit("state", state,
              {Median(calls), Worst(calls), Median(binds), Median(ms), Worst(ms),
-              strokeCalls_.empty() ? -1 : Median(strokeCalls_)});
+              strokeCalls_.empty() ? -1 : Median(strokeCalls_), Median(fill)});
         strokeCalls_.clear();
     }
     // A move of a held finger, its own draw calls counted apart from the frame's.
@@ -440,35 +442,35 @@ int main(int argc, char** argv) {
         "540x960 | 1080x1920)\n",
         frames, loose ? "loose images" : "atlases",
         sync ? "pictures loaded as asked for" : "pictures streamed by worker threads");
-    std::printf("  %-38s %5s %5s %5s %6s | %15s | %15s\n", "state", "calls", "worst", "binds",
-                "stroke", "median / worst", "median / worst");
+    std::printf("  %-38s %5s %5s %5s %6s %5s | %15s | %15s\n", "state", "calls", "worst", "binds",
+                "stroke", "fill", "median / worst", "median / worst");
     for (const Row& r : rows) {
         if (r.kind != "state") continue;
         const auto &a = At(r, 0), &b = At(r, 1);
         char stroke[16] = "-";
         if (Fig(a, 5) >= 0) std::snprintf(stroke, sizeof stroke, "%.0f", Fig(a, 5));
-        std::printf("  %-38s %5.0f %5.0f %5.0f %6s | %6.2f / %6.2f | %6.2f / %6.2f\n",
-                    r.name.c_str(), Fig(a, 0), Fig(a, 1), Fig(a, 2), stroke, Fig(a, 3), Fig(a, 4),
-                    Fig(b, 3), Fig(b, 4));
+        std::printf("  %-38s %5.0f %5.0f %5.0f %6s %5.2f | %6.2f / %6.2f | %6.2f / %6.2f\n",
+                    r.name.c_str(), Fig(a, 0), Fig(a, 1), Fig(a, 2), stroke, Fig(a, 6), Fig(a, 3),
+                    Fig(a, 4), Fig(b, 3), Fig(b, 4));
     }
-    std::printf("  %-38s %*s | %15s | %15s\n", "switch: worst frame", 26, "", "", "");
+    std::printf("  %-38s %*s | %15s | %15s\n", "switch: worst frame", 32, "", "", "");
     for (const Row& r : rows)
         if (r.kind == "switch")
-            std::printf("  %-38s %26s | %15.2f | %15.2f\n", r.name.c_str(), "", Fig(At(r, 0), 0),
+            std::printf("  %-38s %32s | %15.2f | %15.2f\n", r.name.c_str(), "", Fig(At(r, 0), 0),
                         Fig(At(r, 1), 0));
-    std::printf("  %-38s %26s | %15s | %15s\n", "scene build: cold / warm", "", "", "");
+    std::printf("  %-38s %32s | %15s | %15s\n", "scene build: cold / warm", "", "", "");
     for (const Row& r : rows)
         if (r.kind == "build")
-            std::printf("  %-38s %26s | %6.2f / %6.2f | %6.2f / %6.2f\n", r.name.c_str(), "",
+            std::printf("  %-38s %32s | %6.2f / %6.2f | %6.2f / %6.2f\n", r.name.c_str(), "",
                         Fig(At(r, 0), 0), Fig(At(r, 0), 1), Fig(At(r, 1), 0), Fig(At(r, 1), 1));
-    std::printf("  %-38s %26s | %15s | %15s\n", "texture memory (MB)", "", "", "");
+    std::printf("  %-38s %32s | %15s | %15s\n", "texture memory (MB)", "", "", "");
     for (const Row& r : rows)
         if (r.kind == "memory")
-            std::printf("  %-38s %26s | %15.1f | %15.1f\n", r.name.c_str(), "", Fig(At(r, 0), 0),
+            std::printf("  %-38s %32s | %15.1f | %15.1f\n", r.name.c_str(), "", Fig(At(r, 0), 0),
                         Fig(At(r, 1), 0));
     for (const Row& r : rows)
         if (r.kind == "total")
-            std::printf("  %-38s %26s | %15.1f | %15.1f\n", r.name.c_str(), "", Fig(At(r, 0), 0),
+            std::printf("  %-38s %32s | %15.1f | %15.1f\n", r.name.c_str(), "", Fig(At(r, 0), 0),
                         Fig(At(r, 1), 0));
     return 0;
 }

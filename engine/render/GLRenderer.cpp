@@ -19,6 +19,22 @@ namespace {
 constexpr size_t kMaxQuadsPerDraw = 16384;
 static_assert(sizeof(Quad) == 4 * 20, "the vertex layout below assumes packed quads");
 
+// The design area of a quad that falls inside `shown`: its own area, cut by the share of its
+// bounding box outside (exact for the upright quads nearly all sprites are).
+double ShownArea(const Quad& q, const Rect& shown) {
+    double area = 0.5 * std::abs((q.br.x - q.tl.x) * (q.tr.y - q.bl.y) -
+                                 (q.tr.x - q.bl.x) * (q.br.y - q.tl.y));
+    float x0 = std::min({q.bl.x, q.br.x, q.tl.x, q.tr.x});
+    float x1 = std::max({q.bl.x, q.br.x, q.tl.x, q.tr.x});
+    float y0 = std::min({q.bl.y, q.br.y, q.tl.y, q.tr.y});
+    float y1 = std::max({q.bl.y, q.br.y, q.tl.y, q.tr.y});
+    double box = double(x1 - x0) * (y1 - y0);
+    if (box <= 0) return 0;
+    double inX = std::max(0.f, std::min(x1, shown.maxX()) - std::max(x0, shown.minX()));
+    double inY = std::max(0.f, std::min(y1, shown.maxY()) - std::max(y0, shown.minY()));
+    return area * (inX * inY / box);
+}
+
 const char* const kVertexShader = R"(
 attribute vec2 a_position;
 attribute vec2 a_texCoord;
@@ -270,14 +286,25 @@ void GLRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad
     if (!pending_.empty() && (name != pendingTexture_ || !(blend == pendingBlend_))) drawBatch();
     pendingTexture_ = name;
     pendingBlend_ = blend;
+    // Design units to the surface's pixels, for the fill each quad costs.
+    double pixelsPerUnit = surface.design.width > 0
+                               ? double(surface.viewport.width) * surface.viewport.height /
+                                     (double(surface.design.width) * surface.design.height)
+                               : 0;
     for (size_t i = first; i < count; ++i) {
         if (i > first && !visible(quads[i])) continue;
+        pixelsFilled_ += ShownArea(quads[i], shown) * pixelsPerUnit;
         pending_.push_back(quads[i]);
         if (oneCallPerQuad_) drawBatch();
     }
 }
 
 void GLRenderer::flush() { drawBatch(); }
+
+double GLRenderer::overdraw() const {
+    double screen = double(screen_.viewport.width) * screen_.viewport.height;
+    return screen > 0 ? pixelsFilled_ / screen : 0;
+}
 
 void GLRenderer::useProgram(const ShaderProgram& program) {
     if (program.name() != usedProgram_) {

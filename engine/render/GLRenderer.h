@@ -65,7 +65,10 @@ public:
     unsigned drawCalls() const { return drawCalls_; }
     unsigned textureBinds() const { return textureBinds_; }
     size_t quadsDrawn() const { return quadsDrawn_; }
-    void resetStats() { drawCalls_ = 0, textureBinds_ = 0, quadsDrawn_ = 0; }
+    // Pixels the quads covered (render targets' included) per pixel of the screen's viewport:
+    // the fill a frame costs, 1 when every pixel is drawn once.
+    double overdraw() const;
+    void resetStats() { drawCalls_ = 0, textureBinds_ = 0, quadsDrawn_ = 0, pixelsFilled_ = 0; }
     // Told the texture of every textured batch handed over, in drawing order (tools that
     // study what a screen draws; unset in the game).
     void setDrawObserver(std::function<void(const Texture2D&)> observer) {
@@ -140,6 +143,7 @@ private:
     std::function<void(const Texture2D&)> drawObserver_;
     std::function<bool(Texture2D*)> requestBlank_;
     std::function<void()> finishBlanks_;
+    double pixelsFilled_ = 0;
     unsigned drawCalls_ = 0;
     unsigned textureBinds_ = 0;
     size_t quadsDrawn_ = 0;
