@@ -4,16 +4,12 @@
 # run is cut down to the shortest prefix of its input script that still fails, which is kept
 # as a replayable script and printed with its seed.
 #   monkey_test.sh RUNNER ASSETS EVENTS_PER_SEED SEED...
-# Each seed runs alone on a core; SALON_TEST_SCALE percent of the events (default all).
+# The events are never cut on a small machine: a shorter child does not reach every screen.
 # MONKEY_RUNNER_FLAGS adds runner options (--streaming: then a shrunk script may not fail
 # again, as frame timing depends on the machine); MONKEY_SCREENS is how many screens each run
 # must reach (default all 6: with streaming, when screens come depends on the machine too).
 set -u
 runner=$(realpath "$1") assets=$(realpath "$2") events=$3
-# SALON_TEST_SCALE (percent, from scripts/test) shortens the runs on a small machine.
-scale=${SALON_TEST_SCALE:-100}
-[ "$scale" -ge 1 ] && [ "$scale" -le 100 ] 2>/dev/null || scale=100
-events=$((events * scale / 100 > 1000 ? events * scale / 100 : 1000))
 shift 3
 keep=${MONKEY_KEEP:-$PWD}
 work=$(mktemp -d)
