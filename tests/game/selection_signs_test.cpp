@@ -84,12 +84,13 @@ TEST_P(SelectionSignsTest, NoTreeNorAnythingDrawnLaterCoversALetterOfASignFromIt
         EXPECT_GT(words[board].size(), 500u) << board << ": its word has letters";
     }
 
-    // A board waiting above the top edge is not seen, so only letters on the window count.
+    // A board waiting above the top edge is not seen, so only letters on the window count;
+    // once landed, every letter is on the window.
     Size win = Director::instance().winSize();
     const Rect window(0, 0, win.width, win.height);
     // Every frame of the drop in (its last legs take a fifth of a second), then 20 s of swing.
     const double dropIn = 3.5, frame = 1.0 / 60, swing = 0.1, visit = dropIn + 20;
-    std::map<std::string, double> covered;  // "board under what" -> first moment, s
+    std::map<std::string, double> covered;  // what spoils a board -> first moment, s
     for (double t = 0; t < visit; t += t < dropIn ? frame : swing) {
         screen->sortChildren();
         const std::vector<Node*>& drawn = screen->children();
@@ -98,6 +99,12 @@ TEST_P(SelectionSignsTest, NoTreeNorAnythingDrawnLaterCoversALetterOfASignFromIt
             if (!words.count(board) || !drawn[i]->isVisible()) continue;
             Affine toWindow = drawn[i]->nodeToWorldTransform();
             Rect boardBox = contentBoxInWindow(*drawn[i]);
+            if (t >= dropIn && !covered.count(board + " cut by the window edge"))
+                for (Vec2 letter : words.at(board))
+                    if (!window.containsPoint(toWindow.apply(letter))) {
+                        covered.emplace(board + " cut by the window edge", t);
+                        break;
+                    }
             for (size_t j = i + 1; j < drawn.size(); ++j) {
                 const Node& over = *drawn[j];
                 std::string what = board + " under " + over.name();

@@ -88,14 +88,15 @@ def concat(w, parts):
 
 
 def _levels(wav):
-    """RMS and peak amplitude of a wav, as sox's stat reports them."""
+    """RMS and peak (either sign) amplitude of a wav, from sox's stat."""
     report = subprocess.run(['sox', '-D', '-V1', wav, '-n', 'stat'], check=True,
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True).stderr
     values = {}
     for line in report.splitlines():
         key, _, value = line.partition(':')
         values[key.strip()] = value.strip()
-    return float(values['RMS     amplitude']), float(values['Maximum amplitude'])
+    peak = max(abs(float(values['Maximum amplitude'])), abs(float(values['Minimum amplitude'])))
+    return float(values['RMS     amplitude']), peak
 
 
 def loudness(w, wav, offset=0.0):
@@ -138,11 +139,15 @@ def _speak(w, text):
             f.write(text + '\n')
         try:
             _run(['text2wave', '-eval', '(voice_%s)' % FESTIVAL_VOICE, words, '-o', raw])
-            return raw, VOICE_LIFT
+            # festival exits 0 even when the voice is not installed, and writes nothing
+            if os.path.getsize(raw) > 1024:
+                return raw, VOICE_LIFT
+            problem = 'no speech written'
         except (OSError, subprocess.CalledProcessError) as e:
-            _festival_missing.append(e)
-            print('sounds: festival with %s unavailable (%s); voices fall back to espeak-ng'
-                  % (FESTIVAL_VOICE, e), file=sys.stderr)
+            problem = str(e)
+        _festival_missing.append(problem)
+        print('sounds: festival with %s unavailable (%s); voices fall back to espeak-ng'
+              % (FESTIVAL_VOICE, problem), file=sys.stderr)
     _run(['espeak-ng'] + ESPEAK_VOICE + ['-w', raw, text])
     return raw, ['highpass', 110, 'treble', 3]
 
