@@ -28,7 +28,13 @@ Sprite* Level_Screen::Place(const char* file, const char* member, float x, float
 }
 
 namespace {
-// A board's flight in: a delay, then moves to design positions in turn.
+// The boards fly over the trees, the children and the button, so their words read whole.
+constexpr int kBoardLayer = 1;
+// Above the top edge even with the screen squeezed to three quarters: a board waits there
+// unseen, not stacked on the others, until its flight starts.
+constexpr float kAboveTheTop = 1500;
+
+// A board's flight in: from above the top, a delay, then moves to design positions in turn.
 Action* FlyIn(float delay, std::initializer_list<std::pair<float, Vec2>> legs) {
     std::vector<Action*> steps{DelayTime::create(delay)};
     for (const auto& [seconds, to] : legs)
@@ -54,18 +60,17 @@ bool Level_Screen::init() {
     Dress_Home =
         Place("Level_dress_up_homke.png", "Dress_Home", 191.92f, 911.83f + iphone5_Pos, centre);
 
-    Spa_Board = Place("Level_Spa.png", "Spa_Board", 423.5f, 1022.7f, {0.7f, 0.05f});
+    Spa_Board = Place("Level_Spa.png", "Spa_Board", 423.5f, kAboveTheTop, {0.7f, 0.05f});
     Spa_Board->runAction(FlyIn(0.5f, {{0.8f, {742.93f, 846.35f}},
                                       {0.6f, {215.8f, 520}},
                                       {0.4f, {407.5f, 329.37f}},
                                       {0.2f, {343.1f, 255.03f - iphone5_Pos}}}));
-    Makeup_Board = Place("Level_Make_up.png", "Makeup_Board", 423.5f, 1022.7f, {0.4f, 0.14f});
+    Makeup_Board = Place("Level_Make_up.png", "Makeup_Board", 423.5f, kAboveTheTop, {0.4f, 0.14f});
     Makeup_Board->runAction(FlyIn(1.0f, {{0.8f, {742.93f, 846.35f}},
                                          {0.6f, {215.8f, 520}},
                                          {0.4f, {407.5f, 329.37f}},
                                          {0.2f, {443.49f, 433.55f}}}));
-    Dress_Board =
-        Place("Level_Dress_up.png", "Dress_Board", 441.98f, 1082.7f + iphone5_Pos, {0.52f, 0.14f});
+    Dress_Board = Place("Level_Dress_up.png", "Dress_Board", 441.98f, kAboveTheTop, {0.52f, 0.14f});
     Dress_Board->runAction(FlyIn(1.5f, {{0.8f, {727.91f, 866.88f}},
                                         {0.6f, {313.71f, 628.71f}},
                                         {0.2f, {395.08f, 731.58f + iphone5_Pos}}}));
@@ -102,6 +107,7 @@ bool Level_Screen::init() {
     Tree_6->setPosition(DesignPos(102.01f, 626.33f + iphone5_Pos));
 
     Home_Btn = Place("Home.png", "Home_Btn", 712.46f, 980.13f + iphone5_Pos, centre);
+    for (Sprite* board : {Spa_Board, Makeup_Board, Dress_Board}) reorderChild(board, kBoardLayer);
 
     scheduleOnce(&Level_Screen::Action, 3);
     if (isIphone5) {

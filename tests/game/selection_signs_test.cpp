@@ -1,5 +1,7 @@
-// The selection screen's three sign boards read whole: nothing drawn after a board covers a
-// letter of its word, while the boards swing and the trees sway.
+// The selection screen's three sign boards read whole for the whole visit: from the moment the
+// screen appears, through their drop in and their swing, nothing drawn after a board covers a
+// letter of its word, on a tall and on a squarer window.
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -30,8 +32,14 @@ Vec2 texelCentre(int x, int y, const Image& image) {
     return {static_cast<float>(x) + 0.5f, static_cast<float>(image.height() - y) - 0.5f};
 }
 
-class SelectionSignsTest : public GameTest {
+struct Window {
+    int width, height;
+};
+
+class SelectionSignsTest : public GameTest, public testing::WithParamInterface<Window> {
 protected:
+    void SetUp() override { launch(1, false, GetParam().width, GetParam().height); }
+
     // The letters of a sign are its pure white, opaque texels.
     static std::vector<Vec2> letters(const Image& board) {
         std::vector<Vec2> points;
@@ -54,18 +62,15 @@ protected:
 
 }  // namespace
 
-TEST_F(SelectionSignsTest, NoTreeNorAnythingDrawnLaterCoversALetterOfASign) {
+TEST_P(SelectionSignsTest, NoTreeNorAnythingDrawnLaterCoversALetterOfASignFromItsDropIn) {
     ASSERT_TRUE(reach("MainScreen"));
     tapOn("Main_Char1");
     ASSERT_TRUE(reach("Level_Screen", 1.0));
-    game->advance(3.2);  // every board has flown in and started to swing
     Node* screen = game->screen();
     ASSERT_NE(screen, nullptr);
-    screen->sortChildren();
-    const std::vector<Node*>& drawn = screen->children();
 
     std::map<std::string, Image> pictures;
-    for (Node* node : drawn) {
+    for (Node* node : screen->children()) {
         std::string file = node->imageFile();
         if (file.empty() || pictures.count(node->name())) continue;
         auto image = assetImage(file);
@@ -79,26 +84,56 @@ TEST_F(SelectionSignsTest, NoTreeNorAnythingDrawnLaterCoversALetterOfASign) {
         EXPECT_GT(words[board].size(), 500u) << board << ": its word has letters";
     }
 
-    std::set<std::string> covered;                  // "board under what"
-    for (int sample = 0; sample < 200; ++sample) {  // 20 s of swinging, every 0.1 s
+    // A board waiting above the top edge is not seen, so only letters on the window count;
+    // once landed, every letter is on the window.
+    Size win = Director::instance().winSize();
+    const Rect window(0, 0, win.width, win.height);
+    // Every frame of the drop in (its last legs take a fifth of a second), then 20 s of swing.
+    const double dropIn = 3.5, frame = 1.0 / 60, swing = 0.1, visit = dropIn + 20;
+    std::map<std::string, double> covered;  // what spoils a board -> first moment, s
+    for (double t = 0; t < visit; t += t < dropIn ? frame : swing) {
+        screen->sortChildren();
+        const std::vector<Node*>& drawn = screen->children();
         for (size_t i = 0; i < drawn.size(); ++i) {
             const std::string& board = drawn[i]->name();
-            if (!words.count(board)) continue;
+            if (!words.count(board) || !drawn[i]->isVisible()) continue;
             Affine toWindow = drawn[i]->nodeToWorldTransform();
             Rect boardBox = contentBoxInWindow(*drawn[i]);
-            const std::vector<Vec2>& word = words.at(board);
-            for (size_t j = i + 1; j < drawn.size(); ++j) {
-                const Node& over = *drawn[j];
-                if (!pictures.count(over.name()) || !over.isVisible()) continue;
-                if (!contentBoxInWindow(over).intersects(boardBox)) continue;
-                for (Vec2 letter : word)
-                    if (hides(over, pictures.at(over.name()), toWindow.apply(letter))) {
-                        covered.insert(board + " under " + over.name());
+            if (t >= dropIn && !covered.count(board + " cut by the window edge"))
+                for (Vec2 letter : words.at(board))
+                    if (!window.containsPoint(toWindow.apply(letter))) {
+                        covered.emplace(board + " cut by the window edge", t);
                         break;
                     }
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                const Node& over = *drawn[j];
+                std::string what = board + " under " + over.name();
+                if (covered.count(what) || !pictures.count(over.name()) || !over.isVisible())
+                    continue;
+                if (!contentBoxInWindow(over).intersects(boardBox)) continue;
+                for (Vec2 letter : words.at(board)) {
+                    Vec2 at = toWindow.apply(letter);
+                    if (window.containsPoint(at) && hides(over, pictures.at(over.name()), at)) {
+                        covered.emplace(what, t);
+                        break;
+                    }
+                }
             }
         }
-        game->advance(0.1);
+        game->advance(t < dropIn ? frame : swing);
     }
-    EXPECT_TRUE(covered.empty()) << testing::PrintToString(covered);
+    std::string report;
+    for (const auto& [what, when] : covered) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%s at %.2f s; ", what.c_str(), when);
+        report += line;
+    }
+    EXPECT_TRUE(covered.empty()) << report;
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, SelectionSignsTest,
+                         testing::Values(Window{540, 960}, Window{768, 1024}),
+                         [](const testing::TestParamInfo<Window>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });

@@ -1,16 +1,27 @@
-"""Voices (espeak-ng), effects and music (sox synth), all encoded with lame.
+"""Voices (festival, espeak-ng where festival is missing), effects and music
+(sox synth), all encoded with lame.
 
 sox runs with -R (its repeatable random numbers) and no dither, lame writes
-no tags beyond its own info frame, so the same sources give the same bytes.
+no tags beyond its own info frame, festival's HTS voice has no random parts,
+so the same sources give the same bytes.
 """
+import math
 import os
 import random
 import shutil
 import subprocess
+import sys
 import tempfile
 
 RATE = 44100
-VOICE = ['-v', 'en-us+f5', '-p', '72', '-s', '150', '-a', '160']
+FESTIVAL_VOICE = 'cmu_us_slt_arctic_hts'
+ESPEAK_VOICE = ['-v', 'en-us+f5', '-p', '72', '-s', '150', '-a', '160']
+# The natural voice made brighter and friendlier: a little higher and quicker.
+VOICE_LIFT = ['pitch', 180, 'tempo', '-s', 1.06, 'highpass', 100, 'treble', 2]
+# Voices and effects share one loudness (RMS, dBFS) so neither drowns the other; an
+# effect's own level is an offset from it. Peaks never pass the ceiling.
+LOUDNESS = -17.0
+PEAK_CEILING = -1.0
 
 # file -> words spoken: the file name without number and extension
 VOICES = {
@@ -76,24 +87,77 @@ def concat(w, parts):
     return out
 
 
-def finish(w, wav, mp3, norm=-1.5, kbps=80, stereo=False, fade=None):
+def _levels(wav):
+    """RMS and peak (either sign) amplitude of a wav, from sox's stat."""
+    report = subprocess.run(['sox', '-D', '-V1', wav, '-n', 'stat'], check=True,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True).stderr
+    values = {}
+    for line in report.splitlines():
+        key, _, value = line.partition(':')
+        values[key.strip()] = value.strip()
+    peak = max(abs(float(values['Maximum amplitude'])), abs(float(values['Minimum amplitude'])))
+    return float(values['RMS     amplitude']), peak
+
+
+def loudness(w, wav, offset=0.0):
+    """The wav brought to the shared loudness plus `offset` dB, its peak held under the ceiling."""
+    rms, peak = _levels(wav)
+    gain = min(LOUDNESS + offset - db(rms), PEAK_CEILING - db(peak))
+    out = w.wav('g')
+    sox(wav, out, 'gain', '%.2f' % gain)
+    return out
+
+
+def db(v):
+    return 20 * math.log10(max(v, 1e-9))
+
+
+def finish(w, wav, mp3, level=0.0, kbps=80, stereo=False, fade=None, peak=None):
+    """Encodes a wav at the shared loudness plus `level` dB, or, given a `peak`, with its
+    peak normalised to that many dB."""
     out = w.wav('f')
-    eff = ['norm', norm]
+    eff = [] if peak is None else ['norm', peak]
     if fade:
         eff += ['fade', 'h', fade, 0, fade]
     sox(wav, '-r', RATE, '-b', 16, out, *eff)
+    if peak is None:
+        out = loudness(w, out, level)
     lame(out, mp3, kbps, stereo)
 
 
 # ------------------------------------------------------------ voices
 
-def voice(w, text, mp3):
+_festival_missing = []
+
+
+def _speak(w, text):
+    """The words as a wav: festival's natural voice, espeak-ng where festival is missing."""
     raw = w.wav('v')
-    _run(['espeak-ng'] + VOICE + ['-w', raw, text])
+    if not _festival_missing:
+        words = w.wav('w') + '.txt'
+        with open(words, 'w', encoding='utf-8') as f:
+            f.write(text + '\n')
+        try:
+            _run(['text2wave', '-eval', '(voice_%s)' % FESTIVAL_VOICE, words, '-o', raw])
+            # festival exits 0 even when the voice is not installed, and writes nothing
+            if os.path.getsize(raw) > 1024:
+                return raw, VOICE_LIFT
+            problem = 'no speech written'
+        except (OSError, subprocess.CalledProcessError) as e:
+            problem = str(e)
+        _festival_missing.append(problem)
+        print('sounds: festival with %s unavailable (%s); voices fall back to espeak-ng'
+              % (FESTIVAL_VOICE, problem), file=sys.stderr)
+    _run(['espeak-ng'] + ESPEAK_VOICE + ['-w', raw, text])
+    return raw, ['highpass', 110, 'treble', 3]
+
+
+def voice(w, text, mp3):
+    raw, colour = _speak(w, text)
     out = w.wav('v')
-    # a touch brighter and a little padding so the word never starts cut
-    sox(raw, '-r', RATE, '-b', 16, out, 'highpass', 110, 'treble', 3, 'norm', -1.5, 'pad', 0.04, 0.08)
-    lame(out, mp3, 64)
+    # a little padding so the word never starts cut
+    sox(raw, '-r', RATE, '-b', 16, out, *colour, 'pad', 0.04, 0.08)
+    lame(loudness(w, out), mp3, 64)
 
 
 # ------------------------------------------------------------ effects
@@ -108,7 +172,7 @@ for octave in range(1, 9):
 def tap(w, mp3):
     a = tone(w, 0.09, '900-520', 'sine', 0.7, 0.002, 0.085)
     b = tone(w, 0.05, '180-120', 'sine', 0.5, 0.002, 0.045)
-    finish(w, mix(w, [a, b]), mp3, -3)
+    finish(w, mix(w, [a, b]), mp3, -1.5)
 
 
 def sparkle(w, mp3):
@@ -116,7 +180,7 @@ def sparkle(w, mp3):
     parts = [tone(w, 0.45, NOTE[n], 'sine', 0.5, 0.002, 0.43, delay=i * 0.055) for i, n in enumerate(notes)]
     parts += [tone(w, 0.3, NOTE[n] * 2.01, 'sine', 0.15, 0.002, 0.28, delay=i * 0.055 + 0.01)
               for i, n in enumerate(notes[:3])]
-    finish(w, mix(w, parts), mp3, -2)
+    finish(w, mix(w, parts), mp3, -0.5)
 
 
 def title(w, mp3):
@@ -125,7 +189,7 @@ def title(w, mp3):
     for n in ('C5', 'E5', 'G5', 'C6'):
         parts.append(tone(w, 0.9, NOTE[n], 'pluck', 0.35, 0.004, 0.8, delay=0.82))
     parts.append(tone(w, 0.6, NOTE['C7'], 'sine', 0.15, 0.002, 0.58, delay=0.82))
-    finish(w, mix(w, parts), mp3, -2)
+    finish(w, mix(w, parts), mp3, -0.5)
 
 
 def fanfare(w, mp3):
@@ -138,26 +202,26 @@ def fanfare(w, mp3):
         parts.append(tone(w, 0.9, NOTE[n], 'sawtooth', 0.14, 0.02, 0.7, delay=0.92, extra=('lowpass', 1800)))
     for i, n in enumerate(('C7', 'E7', 'G7')):
         parts.append(tone(w, 0.35, NOTE[n], 'sine', 0.12, 0.002, 0.33, delay=0.95 + i * 0.08))
-    finish(w, mix(w, parts), mp3, -2)
+    finish(w, mix(w, parts), mp3, -0.5)
 
 
 def snip(w, mp3):
     a = tone(w, 0.025, 3200, 'square', 0.35, 0.001, 0.024, extra=('highpass', 1500))
     b = tone(w, 0.05, '4000-2500', 'sine', 0.5, 0.001, 0.048, delay=0.03)
     c = tone(w, 0.03, 0, 'whitenoise', 0.35, 0.001, 0.029, delay=0.028, extra=('highpass', 3000))
-    finish(w, mix(w, [a, b, c]), mp3, -3)
+    finish(w, mix(w, [a, b, c]), mp3, -1.5)
 
 
 def pop(w, mp3):
     a = tone(w, 0.13, '760-140', 'sine', 0.8, 0.001, 0.125)
     b = tone(w, 0.015, 0, 'whitenoise', 0.4, 0.001, 0.014, extra=('lowpass', 3000))
-    finish(w, mix(w, [a, b]), mp3, -2)
+    finish(w, mix(w, [a, b]), mp3, -0.5)
 
 
 def squish(w, mp3):
     a = tone(w, 0.26, 0, 'brownnoise', 0.8, 0.02, 0.22, extra=('bandpass', 700, '1q'))
     b = tone(w, 0.2, '320-110', 'sine', 0.4, 0.01, 0.18, delay=0.02)
-    finish(w, mix(w, [a, b]), mp3, -3)
+    finish(w, mix(w, [a, b]), mp3, -1.5)
 
 
 def noise_loop(w, mp3, dur, kind, filters, trem=None, fade=0.15):
@@ -167,7 +231,7 @@ def noise_loop(w, mp3, dur, kind, filters, trem=None, fade=0.15):
         eff += ['tremolo'] + list(trem)
     sox('-n', '-r', RATE, '-c', 1, '-b', 16, out, 'synth', dur, kind, *eff)
     # the ends fade to silence so the loop point never clicks
-    finish(w, out, mp3, -4, fade=fade)
+    finish(w, out, mp3, -2.5, fade=fade)
 
 
 def bubbles(w, mp3, dur=2.4, count=14):
@@ -183,7 +247,7 @@ def bubbles(w, mp3, dur=2.4, count=14):
         'vol', 0.08)
     padded = [mix(w, [p], extra=('pad', 0, 1)) for p in parts + [bed]]
     out = mix(w, padded, extra=('trim', 0, dur))
-    finish(w, out, mp3, -3, fade=0.12)
+    finish(w, out, mp3, -1.5, fade=0.12)
 
 
 # ------------------------------------------------------------ music
@@ -235,7 +299,7 @@ def music(w, mp3):
     total = len(MELODY) * 4 * BEAT
     out = w.wav('s')
     sox(song, out, 'trim', 0, '%.5f' % total, 'fade', 'h', 0.03, '%.5f' % total, 0.06)
-    finish(w, out, mp3, -1.5, kbps=96)
+    finish(w, out, mp3, peak=-1.5, kbps=96)
 
 
 def chord(w, cache, root, third, fifth):
