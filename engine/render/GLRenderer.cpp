@@ -19,22 +19,6 @@ namespace {
 constexpr size_t kMaxQuadsPerDraw = 16384;
 static_assert(sizeof(Quad) == 4 * 20, "the vertex layout below assumes packed quads");
 
-// The design area of a quad that falls inside `shown`: its own area, cut by the share of its
-// bounding box outside (exact for the upright quads nearly all sprites are).
-double ShownArea(const Quad& q, const Rect& shown) {
-    double area = 0.5 * std::abs((q.br.x - q.tl.x) * (q.tr.y - q.bl.y) -
-                                 (q.tr.x - q.bl.x) * (q.br.y - q.tl.y));
-    float x0 = std::min({q.bl.x, q.br.x, q.tl.x, q.tr.x});
-    float x1 = std::max({q.bl.x, q.br.x, q.tl.x, q.tr.x});
-    float y0 = std::min({q.bl.y, q.br.y, q.tl.y, q.tr.y});
-    float y1 = std::max({q.bl.y, q.br.y, q.tl.y, q.tr.y});
-    double box = double(x1 - x0) * (y1 - y0);
-    if (box <= 0) return 0;
-    double inX = std::max(0.f, std::min(x1, shown.maxX()) - std::max(x0, shown.minX()));
-    double inY = std::max(0.f, std::min(y1, shown.maxY()) - std::max(y0, shown.minY()));
-    return area * (inX * inY / box);
-}
-
 const char* const kVertexShader = R"(
 attribute vec2 a_position;
 attribute vec2 a_texCoord;
@@ -73,6 +57,25 @@ Rect intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
     float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+Rect Bounds(const Quad& q) {
+    float x0 = std::min({q.bl.x, q.br.x, q.tl.x, q.tr.x});
+    float x1 = std::max({q.bl.x, q.br.x, q.tl.x, q.tr.x});
+    float y0 = std::min({q.bl.y, q.br.y, q.tl.y, q.tr.y});
+    float y1 = std::max({q.bl.y, q.br.y, q.tl.y, q.tr.y});
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+// The design area of a quad that falls inside `shown`: its own area, cut by the share of its
+// bounding box outside (exact for the upright quads nearly all sprites are).
+double ShownArea(const Quad& q, const Rect& shown) {
+    double area = 0.5 * std::abs((q.br.x - q.tl.x) * (q.tr.y - q.bl.y) -
+                                 (q.tr.x - q.bl.x) * (q.br.y - q.tl.y));
+    Rect box = Bounds(q), in = intersect(box, shown);
+    double boxArea = double(box.size.width) * box.size.height;
+    if (boxArea <= 0 || in.size.width <= 0 || in.size.height <= 0) return 0;
+    return area * (double(in.size.width) * in.size.height / boxArea);
 }
 
 }  // namespace
@@ -274,11 +277,9 @@ void GLRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad
     Rect shown(0, 0, surface.design.width, surface.design.height);
     if (scissors_.size() > surface.scissorBase) shown = intersect(shown, scissors_.back());
     auto visible = [&](const Quad& q) {
-        float x0 = std::min({q.bl.x, q.br.x, q.tl.x, q.tr.x});
-        float x1 = std::max({q.bl.x, q.br.x, q.tl.x, q.tr.x});
-        float y0 = std::min({q.bl.y, q.br.y, q.tl.y, q.tr.y});
-        float y1 = std::max({q.bl.y, q.br.y, q.tl.y, q.tr.y});
-        return x1 > shown.minX() && x0 < shown.maxX() && y1 > shown.minY() && y0 < shown.maxY();
+        Rect b = Bounds(q);
+        return b.maxX() > shown.minX() && b.minX() < shown.maxX() && b.maxY() > shown.minY() &&
+               b.minY() < shown.maxY();
     };
     size_t first = 0;
     while (first < count && !visible(quads[first])) ++first;
@@ -294,6 +295,7 @@ void GLRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad
     for (size_t i = first; i < count; ++i) {
         if (i > first && !visible(quads[i])) continue;
         pixelsFilled_ += ShownArea(quads[i], shown) * pixelsPerUnit;
+        if (surface.target) surface.target->noteDrawn(intersect(Bounds(quads[i]), shown));
         pending_.push_back(quads[i]);
         if (oneCallPerQuad_) drawBatch();
     }

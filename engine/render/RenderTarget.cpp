@@ -124,7 +124,20 @@ void RenderTarget::releaseGL() {
     texture_->releaseGL();
 }
 
+void RenderTarget::noteDrawn(const Rect& area) {
+    if (area.size.width <= 0 || area.size.height <= 0) return;
+    if (drawn_.size.width <= 0 || drawn_.size.height <= 0) {
+        drawn_ = area;
+        return;
+    }
+    float x0 = std::min(drawn_.minX(), area.minX()), y0 = std::min(drawn_.minY(), area.minY());
+    float x1 = std::max(drawn_.maxX(), area.maxX()), y1 = std::max(drawn_.maxY(), area.maxY());
+    drawn_ = Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
 void RenderTarget::clear(Color4F c) {
+    bool transparent = c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0;
+    drawn_ = transparent ? Rect() : Rect(0, 0, designSize_.width, designSize_.height);
     if (cpu_) {
         auto byte = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
         Color4B fill{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
@@ -190,6 +203,7 @@ void RenderTarget::saveContents() {
 void RenderTarget::restoreContents() {
     if (cpu_ || !renderer_) return;
     if (framebuffer() != 0 && !saved_) return;  // never lost, nothing to put back
+    if (!saved_) drawn_ = Rect();               // comes back transparent
     create();
     saved_.reset();
 }

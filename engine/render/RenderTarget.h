@@ -54,6 +54,10 @@ public:
     void restoreContents();
     bool hasSavedContents() const { return saved_.has_value(); }
 
+    // Where anything was drawn since it was last cleared transparent, in design units (an
+    // empty rectangle when it is all transparent): showing only that costs less fill.
+    Rect drawnArea() const { return drawn_; }
+
 private:
     friend class GLRenderer;
     void create();
@@ -72,6 +76,8 @@ private:
     bool storagePending_ = false;
     std::optional<Image> saved_;  // rows bottom-up
     std::optional<Image> cpu_;    // the picture when there are no graphics
+    Rect drawn_;                  // see drawnArea()
+    void noteDrawn(const Rect& area);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/RenderTexture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -67,6 +68,28 @@ void RenderTexture::end() {
     if (!drawing_) return;
     if (GLRenderer* gl = target_->renderer()) gl->popTarget();
     drawing_ = false;
+}
+
+void RenderTexture::visit(Renderer& renderer, const Affine& parentToWorld) {
+    if (target_->renderer()) {
+        // Out to whole texels and two more, so that filtering at the edge sees what it did.
+        Size size = target_->designSize();
+        Rect drawn = target_->drawnArea();
+        float perX = float(target_->pixelsWide()) / size.width;
+        float perY = float(target_->pixelsHigh()) / size.height;
+        float x0 = std::max(0.f, (std::floor(drawn.minX() * perX) - 2) / perX);
+        float y0 = std::max(0.f, (std::floor(drawn.minY() * perY) - 2) / perY);
+        float x1 = std::min(size.width, (std::ceil(drawn.maxX() * perX) + 2) / perX);
+        float y1 = std::min(size.height, (std::ceil(drawn.maxY() * perY) + 2) / perY);
+        bool empty = drawn.size.width <= 0 || drawn.size.height <= 0;
+        // Its rows run bottom-up, so the rectangle is in the picture's own design units.
+        sprite_->setVisible(!empty);
+        if (!empty) {
+            sprite_->setTextureRect(Rect(x0, y0, x1 - x0, y1 - y0));
+            sprite_->setPosition((x0 + x1) / 2, (y0 + y1) / 2);
+        }
+    }
+    Node::visit(renderer, parentToWorld);
 }
 
 void RenderTexture::clear(Color4F color) { target_->clear(color); }

@@ -33,6 +33,9 @@ public:
     Sprite* sprite() const { return sprite_; }
     RenderTarget& target() const { return *target_; }
     const char* kind() const override { return "render-texture"; }
+    // Shows only the part of the picture anything was drawn into: the rest is transparent,
+    // and a mostly empty paint layer over the whole face would cost its whole fill.
+    void visit(Renderer& renderer, const Affine& parentToWorld) override;
 
 protected:
     explicit RenderTexture(std::unique_ptr<RenderTarget> target);

@@ -31,6 +31,26 @@ TEST_F(RenderTargetTest, PushingAgainKeepsWhatWasDrawn) {
     EXPECT_TRUE(near(at(pixels, 28, 4), kBlue));
 }
 
+// What a target knows of where it was drawn into, so that showing it fills no more than that.
+TEST_F(RenderTargetTest, KnowsTheAreaDrawnIntoSinceItWasClearedTransparent) {
+    RenderTarget target(renderer_.get(), Size(32, 32));
+    auto area = [&] {
+        Rect r = target.drawnArea();
+        return std::vector<float>{r.minX(), r.minY(), r.size.width, r.size.height};
+    };
+    EXPECT_EQ(area(), (std::vector<float>{0, 0, 0, 0})) << "a new target is empty";
+    renderer_->pushTarget(target);
+    draw(nullptr, rectQuad(4, 6, 8, 2, kRed));
+    draw(nullptr, rectQuad(20, 10, 4, 4, kBlue));
+    draw(nullptr, rectQuad(28, -8, 16, 12, kGreen));  // cut to the target
+    renderer_->popTarget();
+    EXPECT_EQ(area(), (std::vector<float>{4, 0, 28, 14}));
+    target.clear({0, 0, 0, 0});
+    EXPECT_EQ(area(), (std::vector<float>{0, 0, 0, 0}));
+    target.clear({0, 0.5f, 0, 0.5f});  // a colour fills it all
+    EXPECT_EQ(area(), (std::vector<float>{0, 0, 32, 32}));
+}
+
 TEST_F(RenderTargetTest, ClearReplacesEverythingInDrawingOrder) {
     RenderTarget target(renderer_.get(), Size(32, 32));
     renderer_->pushTarget(target);
