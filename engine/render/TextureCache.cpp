@@ -373,11 +373,16 @@ void TextureCache::uploadSome(double budgetMs) {
     }
 }
 
-void TextureCache::awaitProgress(Wait limit) {
-    if (loader_ && loader_->outstanding() > 0)
+bool TextureCache::awaitProgress(Wait limit) {
+    if (loader_ && loader_->outstanding() > 0) {
         collectDecoded(limit);
-    else if (uploader_ && uploader_->outstanding() > 0)
+        return true;
+    }
+    if (uploader_ && uploader_->outstanding() > 0) {
         collectUploaded(limit);
+        return true;
+    }
+    return false;
 }
 
 void TextureCache::finishLoading() {
@@ -385,14 +390,7 @@ void TextureCache::finishLoading() {
         for (auto& [key, entry] : entries_)
             while (entry.decoded) uploadBand(entry);
         collectUploaded(kNoWait);
-        if (pendingCount_ == 0) break;
-        if (loader_ && loader_->outstanding() > 0) {
-            collectDecoded(kUntilOne);
-        } else if (uploader_ && uploader_->outstanding() > 0) {
-            collectUploaded(kUntilOne);
-        } else {
-            break;  // nothing more can come
-        }
+        if (pendingCount_ == 0 || !awaitProgress(kUntilOne)) break;  // none left, or none to come
     }
 }
 

@@ -66,8 +66,8 @@ public:
     bool requestBlank(Texture2D* texture);
     // Sleeps until a picture comes back from a worker, for at most `limit`: a frame loop
     // waiting for a screen gives the loaders the processor, so loading moves on however busy
-    // the machine is.
-    void awaitProgress(Wait limit);
+    // the machine is. False when no worker has anything in hand (nothing more can come).
+    bool awaitProgress(Wait limit);
     // Waits for every streamed picture and uploads it whole.
     void finishLoading();
 
