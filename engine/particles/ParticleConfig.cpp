@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
@@ -15,6 +17,24 @@ namespace {
 
 // Larger pools than this come only from broken or hostile files.
 constexpr float kMaxParticlesLimit = 100000;
+
+// The whole of `text` as a number, or false.
+bool parseFloat(std::string_view text, float& out) {
+#if defined(__cpp_lib_to_chars)
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+#else
+    // A C library without the floating-point from_chars (the browser build's): strtof, minus
+    // what it takes beyond plain decimal numbers.
+    if (text.empty() || text.front() == '+' || std::isspace(static_cast<unsigned char>(text[0])) ||
+        text.find_first_of("xX") != std::string_view::npos)
+        return false;
+    std::string copy(text);
+    char* end = nullptr;
+    out = std::strtof(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size();
+#endif
+}
 
 // Typed access to the dict that remembers the first problem, so a file yields one log line.
 class Reader {
@@ -32,8 +52,7 @@ public:
         }
         std::string_view text = trim(v->text);
         float out = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(out)) {
+        if (!parseFloat(text, out) || !std::isfinite(out)) {
             fail(key, "is not a finite number");
             return fallback;
         }

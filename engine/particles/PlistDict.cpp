@@ -1,75 +1,57 @@
 #include "engine/particles/PlistDict.h"
 
-#include <cstring>
-#include <pugixml.hpp>
+#include "engine/particles/XmlTree.h"
 
 namespace engine {
 
 namespace {
 
-PlistDict::Value toValue(const pugi::xml_node& node) {
+PlistDict::Value toValue(const XmlElement& element) {
     PlistDict::Value v;
-    const char* name = node.name();
-    if (std::strcmp(name, "real") == 0) {
+    const std::string& name = element.name;
+    if (name == "real") {
         v.type = PlistDict::Type::Real;
-    } else if (std::strcmp(name, "integer") == 0) {
+    } else if (name == "integer") {
         v.type = PlistDict::Type::Integer;
-    } else if (std::strcmp(name, "string") == 0) {
+    } else if (name == "string") {
         v.type = PlistDict::Type::String;
-    } else if (std::strcmp(name, "true") == 0 || std::strcmp(name, "false") == 0) {
+    } else if (name == "true" || name == "false") {
         v.type = PlistDict::Type::Bool;
         v.flag = name[0] == 't';
         return v;
     } else {
         return v;
     }
-    v.text = node.child_value();
+    v.text = element.text;
     return v;
-}
-
-pugi::xml_node nextElement(pugi::xml_node node) {
-    do node = node.next_sibling();
-    while (node && node.type() != pugi::node_element);
-    return node;
-}
-
-pugi::xml_node firstElement(const pugi::xml_node& parent) {
-    pugi::xml_node node = parent.first_child();
-    while (node && node.type() != pugi::node_element) node = node.next_sibling();
-    return node;
 }
 
 }  // namespace
 
 bool PlistDict::parse(std::span<const uint8_t> bytes, std::string& error) {
     values_.clear();
-    pugi::xml_document doc;
-    pugi::xml_parse_result result = doc.load_buffer(bytes.data(), bytes.size());
-    if (!result) {
-        error = std::string("bad XML: ") + result.description() + " at byte " +
-                std::to_string(result.offset);
-        return false;
-    }
-    pugi::xml_node root = doc.document_element();
-    pugi::xml_node dict = std::strcmp(root.name(), "plist") == 0 ? firstElement(root) : root;
-    if (std::strcmp(dict.name(), "dict") != 0) {
+    XmlElement root;
+    if (!parseXml(bytes, root, error)) return false;
+    const XmlElement* dict = &root;
+    if (root.name == "plist") dict = root.children.empty() ? nullptr : &root.children.front();
+    if (!dict || dict->name != "dict") {
         error = "no top-level dict";
         return false;
     }
-    for (pugi::xml_node key = firstElement(dict); key; key = nextElement(key)) {
-        if (std::strcmp(key.name(), "key") != 0) {
-            error = std::string("expected <key>, found <") + key.name() + ">";
+    const std::vector<XmlElement>& items = dict->children;
+    for (size_t i = 0; i < items.size(); i += 2) {
+        const XmlElement& key = items[i];
+        if (key.name != "key") {
+            error = "expected <key>, found <" + key.name + ">";
             values_.clear();
             return false;
         }
-        pugi::xml_node value = nextElement(key);
-        if (!value || std::strcmp(value.name(), "key") == 0) {
-            error = std::string("key '") + key.child_value() + "' has no value";
+        if (i + 1 == items.size() || items[i + 1].name == "key") {
+            error = "key '" + key.text + "' has no value";
             values_.clear();
             return false;
         }
-        values_[key.child_value()] = toValue(value);
-        key = value;
+        values_[key.text] = toValue(items[i + 1]);
     }
     return true;
 }

@@ -1,0 +1,111 @@
+// PNG files in the browser build: stb_image (shipped with the toolchain) decodes, the
+// browser's own canvas encodes. Neither checks as much as libpng: stb_image skips the chunk
+// CRCs, so a damaged file may decode to wrong pixels where the native build refuses it.
+#include <emscripten.h>
+#include <stb_image.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+
+// Straight-alpha RGBA in, PNG bytes out (malloc'd, to be freed by the caller); null when the
+// browser cannot encode.
+EM_JS(uint8_t*, salon_encode_png, (const uint8_t* rgba, int width, int height, int* size), {
+    try {
+        const canvas = document.createElement('canvas');
+        canvas.width = width;
+        canvas.height = height;
+        const context = canvas.getContext('2d');
+        const pixels = new ImageData(
+            new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4)), width, height);
+        context.putImageData(pixels, 0, 0);
+        const url = canvas.toDataURL('image/png');
+        const text = atob(url.substring(url.indexOf(',') + 1));
+        const out = _malloc(text.length);
+        for (let i = 0; i < text.length; ++i) HEAPU8[out + i] = text.charCodeAt(i);
+        HEAP32[size >> 2] = text.length;
+        return out;
+    } catch (e) {
+        console.warn('png: the browser cannot encode a picture: ' + e);
+        return 0;
+    }
+});
+
+namespace engine {
+
+namespace {
+constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+bool hasSignature(const uint8_t* data, size_t size) {
+    return size >= 8 && std::memcmp(data, kSignature, 8) == 0;
+}
+}  // namespace
+
+bool Image::readPngSize(const uint8_t* data, size_t size, int& width, int& height) {
+    if (size < 33 || !hasSignature(data, size) || std::memcmp(data + 12, "IHDR", 4) != 0)
+        return false;
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(data, int(size), &w, &h, &channels)) return false;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+std::optional<Image> Image::decodePng(const uint8_t* data, size_t size, std::string* error) {
+    auto fail = [&](const char* why) -> std::optional<Image> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    if (size == 0) return fail("file is empty");
+    if (!hasSignature(data, size)) return fail("not a PNG file");
+    int width = 0, height = 0;
+    if (!readPngSize(data, size, width, height)) return fail("bad or oversized PNG header");
+    int channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> rgba(
+        stbi_load_from_memory(data, int(size), &width, &height, &channels, 4), stbi_image_free);
+    if (!rgba) return fail(stbi_failure_reason());
+    size_t bytes = size_t(width) * height * 4;
+    std::vector<uint8_t> pixels(rgba.get(), rgba.get() + bytes);
+    premultiply(pixels.data(), size_t(width) * height);
+    return Image(width, height, std::move(pixels));
+}
+
+bool Image::savePng(const std::string& path) const {
+    if (empty()) {
+        log("png: cannot save an empty picture to '%s'", path.c_str());
+        return false;
+    }
+    std::vector<uint8_t> straight(pixels_);
+    unpremultiply(straight.data(), size_t(width_) * height_);
+    int size = 0;
+    std::unique_ptr<uint8_t, void (*)(void*)> png(
+        salon_encode_png(straight.data(), width_, height_, &size), std::free);
+    if (!png) {
+        log("png: cannot write '%s': the browser has no PNG encoder", path.c_str());
+        return false;
+    }
+    // Beside the target first, so a failure never leaves half a file or removes the old one.
+    std::string partial = path + ".part";
+    const char* why = nullptr;
+    if (FILE* file = std::fopen(partial.c_str(), "wb")) {
+        bool written = std::fwrite(png.get(), 1, size_t(size), file) == size_t(size);
+        if (std::fclose(file) != 0 || !written) why = std::strerror(errno);
+    } else {
+        why = std::strerror(errno);
+    }
+    if (!why && std::rename(partial.c_str(), path.c_str()) != 0) why = std::strerror(errno);
+    if (why) {
+        log("png: cannot write '%s': %s", path.c_str(), why);
+        std::remove(partial.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
