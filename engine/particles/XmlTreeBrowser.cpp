@@ -1,8 +1,5 @@
 // XML in the browser build, through the browser's own parser (DOMParser). The elements come
-// back flattened in document order, a record each: depth, name and text split by U+0001,
-// records ended by U+0002 (neither may stand in an XML 1.0 document). A leading '!' means
-// the document was refused, and the rest is the browser's reason.
-#include <emscripten.h>
+// back flattened in document order (the record format is in BrowserCodecs.js).
 
 #include <cstdlib>
 #include <memory>
@@ -10,40 +7,7 @@
 
 #include "engine/particles/XmlTree.h"
 
-EM_JS(char*, salon_parse_xml, (const uint8_t* bytes, int size), {
-    let out;
-    try {
-        const text = new TextDecoder().decode(HEAPU8.subarray(bytes, bytes + size));
-        const doc = new DOMParser().parseFromString(text, 'application/xml');
-        const refused = doc.getElementsByTagName('parsererror');
-        if (refused.length > 0 || !doc.documentElement) {
-            const why = refused.length > 0 ? refused[0].textContent : 'no document element';
-            out = '!' + why.replace(/\s + / g, ' ').trim();
-        } else {
-            const records = [];
-            const visit = (element, depth) = > {
-                let first = '';
-                for (let n = element.firstChild; n; n = n.nextSibling) {
-                    const isText =
-                        n.nodeType == = Node.TEXT_NODE || n.nodeType == = Node.CDATA_SECTION_NODE;
-                    // Whitespace between elements is no text, as the native parser sees it.
-                    if (isText && n.nodeValue.trim() != = '') {
-                        first = n.nodeValue;
-                        break;
-                    }
-                }
-                records.push(depth + '\u0001' + element.nodeName + '\u0001' + first + '\u0002');
-                for (let c = element.firstElementChild; c; c = c.nextElementSibling)
-                    visit(c, depth + 1);
-            };
-            visit(doc.documentElement, 0);
-            out = records.join('');
-        }
-    } catch (e) {
-        out = '!' + e;
-    }
-    return stringToNewUTF8(out);
-});
+extern "C" char* salon_parse_xml(const uint8_t* bytes, int size);
 
 namespace engine {
 

@@ -1,7 +1,6 @@
 // PNG files in the browser build: stb_image (shipped with the toolchain) decodes, the
 // browser's own canvas encodes. Neither checks as much as libpng: stb_image skips the chunk
 // CRCs, so a damaged file may decode to wrong pixels where the native build refuses it.
-#include <emscripten.h>
 #include <stb_image.h>
 
 #include <cerrno>
@@ -13,28 +12,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 
-// Straight-alpha RGBA in, PNG bytes out (malloc'd, to be freed by the caller); null when the
-// browser cannot encode.
-EM_JS(uint8_t*, salon_encode_png, (const uint8_t* rgba, int width, int height, int* size), {
-    try {
-        const canvas = document.createElement('canvas');
-        canvas.width = width;
-        canvas.height = height;
-        const context = canvas.getContext('2d');
-        const pixels = new ImageData(
-            new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4)), width, height);
-        context.putImageData(pixels, 0, 0);
-        const url = canvas.toDataURL('image/png');
-        const text = atob(url.substring(url.indexOf(',') + 1));
-        const out = _malloc(text.length);
-        for (let i = 0; i < text.length; ++i) HEAPU8[out + i] = text.charCodeAt(i);
-        HEAP32[size >> 2] = text.length;
-        return out;
-    } catch (e) {
-        console.warn('png: the browser cannot encode a picture: ' + e);
-        return 0;
-    }
-});
+// Straight-alpha RGBA in, PNG bytes out, malloc'd (see BrowserCodecs.js).
+extern "C" uint8_t* salon_encode_png(const uint8_t* rgba, int width, int height, int* size);
 
 namespace engine {
 

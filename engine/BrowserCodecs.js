@@ -1,0 +1,64 @@
+// What the browser build of the engine takes from the browser: its XML parser and its PNG
+// encoder. Linked with --js-library; the C++ side declares these as extern "C".
+mergeInto(LibraryManager.library, {
+  // The elements of an XML document in document order, a record each: depth, name and first
+  // text split by U+0001, records ended by U+0002 (neither may stand in an XML 1.0 document).
+  // A leading '!' means the document was refused; the rest is the browser's reason.
+  salon_parse_xml: function (bytes, size) {
+    let out;
+    try {
+      const text = new TextDecoder().decode(HEAPU8.subarray(bytes, bytes + size));
+      const doc = new DOMParser().parseFromString(text, 'application/xml');
+      const refused = doc.getElementsByTagName('parsererror');
+      if (refused.length > 0 || !doc.documentElement) {
+        const why = refused.length > 0 ? refused[0].textContent : 'no document element';
+        out = '!' + why.replace(/\s+/g, ' ').trim();
+      } else {
+        const records = [];
+        const visit = (element, depth) => {
+          let first = '';
+          for (let n = element.firstChild; n; n = n.nextSibling) {
+            const isText = n.nodeType === Node.TEXT_NODE || n.nodeType === Node.CDATA_SECTION_NODE;
+            // Whitespace between elements is no text, as the native parser sees it.
+            if (isText && n.nodeValue.trim() !== '') {
+              first = n.nodeValue;
+              break;
+            }
+          }
+          records.push(depth + '\u0001' + element.nodeName + '\u0001' + first + '\u0002');
+          for (let c = element.firstElementChild; c; c = c.nextElementSibling) visit(c, depth + 1);
+        };
+        visit(doc.documentElement, 0);
+        out = records.join('');
+      }
+    } catch (e) {
+      out = '!' + e;
+    }
+    const length = lengthBytesUTF8(out) + 1;
+    const copy = _malloc(length);
+    stringToUTF8(out, copy, length);
+    return copy;
+  },
+
+  // Straight-alpha RGBA in, PNG bytes out (malloc'd, for the caller to free), their count in
+  // *size; null when the browser cannot encode. toDataURL is the one synchronous encoder.
+  salon_encode_png: function (rgba, width, height, size) {
+    try {
+      const canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      const pixels = new ImageData(
+          new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4)), width, height);
+      canvas.getContext('2d').putImageData(pixels, 0, 0);
+      const url = canvas.toDataURL('image/png');
+      const text = atob(url.substring(url.indexOf(',') + 1));
+      const out = _malloc(text.length);
+      for (let i = 0; i < text.length; ++i) HEAPU8[out + i] = text.charCodeAt(i);
+      HEAP32[size >> 2] = text.length;
+      return out;
+    } catch (e) {
+      console.warn('png: the browser cannot encode a picture: ' + e);
+      return 0;
+    }
+  },
+});
