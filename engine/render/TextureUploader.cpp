@@ -23,6 +23,9 @@ struct TextureUploader::Egl {
     }
 
     static std::unique_ptr<Egl> sharingCurrent() {
+#if defined(__EMSCRIPTEN__)
+        return nullptr;  // a page's WebGL context shares with nothing, and has no threads
+#else
         EGLDisplay display = eglGetCurrentDisplay();
         EGLContext shared = eglGetCurrentContext();
         if (display == EGL_NO_DISPLAY || shared == EGL_NO_CONTEXT) return nullptr;
@@ -44,6 +47,7 @@ struct TextureUploader::Egl {
             if (egl->surface == EGL_NO_SURFACE) return nullptr;
         }
         return egl;
+#endif
     }
 };
 

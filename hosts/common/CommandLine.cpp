@@ -87,6 +87,7 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, const char* p
             if (!parseWindow(value, cl.host.width, cl.host.height))
                 return fail(std::string("bad window size '") + value +
                             "' (expected WxH, e.g. 540x960)");
+            cl.windowGiven = true;
         } else if (opt == "--seed") {
             char* end = nullptr;
             unsigned long long seed = std::strtoull(value, &end, 10);

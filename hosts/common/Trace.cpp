@@ -4,8 +4,8 @@
 
 namespace host {
 
-Trace::Trace(const std::string& path, std::function<double()> clock)
-    : path_(path), clock_(std::move(clock)) {
+Trace::Trace(const std::string& path, std::function<double()> clock, std::string linePrefix)
+    : path_(path), clock_(std::move(clock)), linePrefix_(std::move(linePrefix)) {
     if (path.empty()) return;
     out_ = path == "-" ? stdout : std::fopen(path.c_str(), "w");
 }
@@ -16,7 +16,8 @@ Trace::~Trace() {
 
 void Trace::write(const std::string& event, const std::string& fields) {
     if (!out_) return;
-    std::string line = "{\"t\":" + jsonNumber(clock_()) + ",\"event\":" + jsonString(event);
+    std::string line =
+        linePrefix_ + "{\"t\":" + jsonNumber(clock_()) + ",\"event\":" + jsonString(event);
     if (!fields.empty()) line += "," + fields;
     line += "}\n";
     std::fputs(line.c_str(), out_);

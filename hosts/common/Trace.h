@@ -13,8 +13,10 @@ namespace host {
 // It listens to the audio engine, the host services, scene changes, written files and logs.
 class Trace : public engine::AudioObserver, public platform::HostServices {
 public:
-    // `path` "-" writes to standard output; an empty path records nothing.
-    explicit Trace(const std::string& path, std::function<double()> clock);
+    // `path` "-" writes to standard output; an empty path records nothing. Every line starts
+    // with `linePrefix` (the page's console tells trace lines apart by theirs).
+    explicit Trace(const std::string& path, std::function<double()> clock,
+                   std::string linePrefix = {});
     ~Trace() override;
     bool ok() const { return out_ != nullptr || path_.empty(); }
 
@@ -40,6 +42,7 @@ private:
     std::string path_;
     FILE* out_ = nullptr;
     std::function<double()> clock_;
+    std::string linePrefix_;
 };
 
 }  // namespace host

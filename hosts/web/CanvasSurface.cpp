@@ -1,0 +1,75 @@
+#include "hosts/web/CanvasSurface.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/director/Director.h"
+
+extern "C" void salon_page_size(double* width, double* height, double* ratio);
+
+namespace web {
+
+namespace {
+constexpr double kAspect = 9.0 / 16.0;
+}
+
+CanvasSurface::CanvasSurface(const char* selector) : selector_(selector) {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = false;
+    attributes.depth = false;
+    attributes.stencil = false;
+    attributes.antialias = false;
+    attributes.premultipliedAlpha = true;
+    attributes.preserveDrawingBuffer = false;
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    context_ = emscripten_webgl_create_context(selector, &attributes);
+    if (context_ <= 0) {
+        error_ = "the browser gives no WebGL 2 context (error " + std::to_string(context_) + ")";
+        context_ = 0;
+        return;
+    }
+    emscripten_webgl_make_context_current(context_);
+}
+
+CanvasSurface::~CanvasSurface() {
+    if (context_) emscripten_webgl_destroy_context(context_);
+}
+
+void CanvasSurface::setFixedSize(int width, int height) {
+    fixedWidth_ = width;
+    fixedHeight_ = height;
+}
+
+bool CanvasSurface::fit() {
+    double windowWidth = 0, windowHeight = 0, ratio = 1;
+    salon_page_size(&windowWidth, &windowHeight, &ratio);
+    double cssWidth = std::min(windowWidth, windowHeight * kAspect);
+    double cssHeight = cssWidth / kAspect;
+    if (fixedWidth_ > 0) {
+        // As large as fits, keeping the fixed size's own shape.
+        double scale = std::min(windowWidth / fixedWidth_, windowHeight / fixedHeight_);
+        cssWidth = fixedWidth_ * scale;
+        cssHeight = fixedHeight_ * scale;
+    }
+    cssWidth_ = std::max(1.0, cssWidth);
+    cssHeight_ = std::max(1.0, cssHeight);
+    emscripten_set_element_css_size(selector_.c_str(), cssWidth_, cssHeight_);
+    int width = fixedWidth_ > 0 ? fixedWidth_ : std::max(1, int(std::lround(cssWidth_ * ratio)));
+    int height = fixedWidth_ > 0 ? fixedHeight_ : std::max(1, int(std::lround(cssHeight_ * ratio)));
+    if (width == width_ && height == height_) return false;
+    width_ = width;
+    height_ = height;
+    emscripten_set_canvas_element_size(selector_.c_str(), width_, height_);
+    engine::Director& director = engine::Director::instance();
+    director.sharedView().setFrameSize(float(width_), float(height_));
+    director.setScreen(0, width_, height_);
+    return true;
+}
+
+engine::Vec2 CanvasSurface::toView(double cssX, double cssY) const {
+    return {float(cssX * width_ / cssWidth_), float(cssY * height_ / cssHeight_)};
+}
+
+}  // namespace web

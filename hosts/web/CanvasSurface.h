@@ -1,0 +1,43 @@
+#pragma once
+
+#include <emscripten/html5.h>
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace web {
+
+// The page's canvas and its WebGL 2 context. The canvas is the game's surface: the largest
+// 9:16 rectangle in the window, centred (the page's background makes the bars), its pixels
+// the device's, so it is sharp on a phone. A fixed pixel size (for replays and tests) keeps
+// the canvas at that size, scaled by CSS to fit.
+class CanvasSurface {
+public:
+    explicit CanvasSurface(const char* selector);
+    ~CanvasSurface();
+    CanvasSurface(const CanvasSurface&) = delete;
+    CanvasSurface& operator=(const CanvasSurface&) = delete;
+
+    bool valid() const { return context_ > 0; }
+    const std::string& error() const { return error_; }
+    void setFixedSize(int width, int height);
+    // Sizes the canvas for the window as it is now and tells the director. True when the
+    // pixel size changed.
+    bool fit();
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // From CSS pixels relative to the canvas to the game's view pixels.
+    engine::Vec2 toView(double cssX, double cssY) const;
+    const char* selector() const { return selector_.c_str(); }
+
+private:
+    std::string selector_;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
+    std::string error_;
+    int fixedWidth_ = 0, fixedHeight_ = 0;
+    int width_ = 0, height_ = 0;
+    double cssWidth_ = 1, cssHeight_ = 1;
+};
+
+}  // namespace web

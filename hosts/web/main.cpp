@@ -1,0 +1,201 @@
+// The game in a web page: WebAssembly drawing with WebGL 2 into the page's canvas, touch and
+// mouse as touches, Escape, Backspace and the browser's back as the back key, a hidden page
+// as the background, Web Audio for the sound. The page's boot script has put the assets in
+// /assets and the saved files in /save, and passes the page's query as the runners' options,
+// so a script or a monkey replays here as in the headless runner.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "hosts/common/AppHost.h"
+#include "hosts/common/CommandLine.h"
+#include "hosts/common/Monkey.h"
+#include "hosts/common/RunnerKit.h"
+#include "hosts/common/ScriptPlayer.h"
+#include "hosts/common/Trace.h"
+#include "hosts/web/CanvasSurface.h"
+#include "hosts/web/PageAudio.h"
+#include "hosts/web/PageInput.h"
+#include "hosts/web/PageLifecycle.h"
+#include "hosts/web/PageServices.h"
+
+extern "C" {
+void salon_page_arm_back();
+void salon_page_goodbye();
+void salon_page_persist();
+void salon_page_replay_done(int failed);
+}
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+// A replay or a monkey runs as many frames as fit in this much of each animation frame.
+constexpr double kReplayBudgetMs = 12;
+// Live play catches up at most this many frames after a stall, then lets time go.
+constexpr int kMaxCatchUp = 4;
+
+double nowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Everything the page's game owns, in the order it is made; ended by quit().
+struct PageGame {
+    host::CommandLine options;
+    web::CanvasSurface surface{"#canvas"};
+    std::unique_ptr<host::AppHost> app;
+    std::unique_ptr<host::Trace> trace;
+    std::unique_ptr<host::ScriptPlayer> player;
+    std::unique_ptr<host::Monkey> monkey;
+    std::unique_ptr<web::PageServices> services;
+    std::unique_ptr<web::PageInput> input;
+    std::unique_ptr<web::PageLifecycle> lifecycle;
+    bool replay = false;
+    bool finished = false;
+    double lastMs = 0, owedMs = 0;
+};
+
+std::unique_ptr<PageGame> game;
+
+// One frame of game time, in the headless runner's order: the script's and the monkey's
+// input due now, then the frame. False once the replay is over.
+bool replayFrame(PageGame& g) {
+    host::AppHost& app = *g.app;
+    double until = g.options.until ? *g.options.until
+                   : g.monkey      ? 1e12
+                                   : g.player->lastTime() + 0.5;
+    if (app.time() >= until - 1e-9) return false;
+    if (!g.player->tick(app, app.time())) return false;
+    if (g.monkey && !g.monkey->tick(app, app.time())) return false;
+    app.step(kFrame);
+    return true;
+}
+
+void endReplay(PageGame& g) {
+    g.finished = true;
+    if (g.monkey) g.monkey->printReport(stdout, g.app->time());
+    std::fflush(stdout);
+    salon_page_replay_done(g.player->failed() ? 1 : 0);
+}
+
+void onFrame(void*) {
+    PageGame& g = *game;
+    if (g.finished || g.lifecycle->paused()) {
+        g.lastMs = 0;
+        return;
+    }
+    g.surface.fit();  // a resize or a rotation: the game's view follows
+    if (g.replay) {
+        double start = nowMs();
+        do {
+            if (!replayFrame(g)) return endReplay(g);
+        } while (nowMs() - start < kReplayBudgetMs);
+        return;
+    }
+    // Live: frames of 1/60 s as the wall clock owes them, whatever the display's rate.
+    double now = nowMs();
+    g.owedMs += g.lastMs > 0 ? now - g.lastMs : 1000.0 * kFrame;
+    g.lastMs = now;
+    int frames = 0;
+    while (g.owedMs >= 1000.0 * kFrame - 0.5 && frames < kMaxCatchUp) {
+        g.app->step(kFrame);
+        g.owedMs -= 1000.0 * kFrame;
+        ++frames;
+    }
+    if (frames == kMaxCatchUp) g.owedMs = 0;
+}
+
+int start(int argc, char** argv) {
+    const char* program = "salon";
+    game = std::make_unique<PageGame>();
+    PageGame& g = *game;
+    auto cl = host::parseCommandLine(argc, argv, program);
+    if (!cl) return 2;
+    g.options = *cl;
+    auto commands = host::loadScript(program, g.options.script);
+    if (!commands) return 2;
+    g.replay = !g.options.script.empty() || g.options.monkey > 0;
+    if (!g.surface.valid()) {
+        std::fprintf(stderr, "%s: %s\n", program, g.surface.error().c_str());
+        return 1;
+    }
+    // A replay keeps the pixel size it was given, as the headless runner does.
+    if (g.replay || g.options.windowGiven) g.surface.setFixedSize(cl->host.width, cl->host.height);
+    g.surface.fit();
+    g.options.host.width = g.surface.width();
+    g.options.host.height = g.surface.height();
+
+    g.trace = std::make_unique<host::Trace>(
+        g.options.trace, [] { return game && game->app ? game->app->time() : 0.0; }, "trace ");
+    g.app = std::make_unique<host::AppHost>(g.options.host, host::gameEntry());
+    host::AppHost& app = *g.app;
+    engine::Director& director = engine::Director::instance();
+    director.setAudio(std::make_unique<web::PageAudio>(g.options.host.assetRoot, g.trace.get()));
+    g.services = std::make_unique<web::PageServices>(g.options.host.writableDir, g.trace.get());
+    platform::setHostServices(g.services.get());
+    host::connectTrace(*g.trace, app);
+    // Whatever the game writes reaches the page's lasting storage.
+    director.files().setWriteObserver([](const std::string& name) {
+        game->trace->file(name);
+        salon_page_persist();
+    });
+
+    g.player = std::make_unique<host::ScriptPlayer>(std::move(*commands), host::standardOutputs());
+    if (g.options.monkey > 0)
+        g.monkey = std::make_unique<host::Monkey>(g.options.host.seed.value_or(1), g.options.monkey,
+                                                  nullptr);
+    g.input = std::make_unique<web::PageInput>(
+        g.surface,
+        [](engine::TouchPhase phase, const std::vector<engine::TouchPoint>& points) {
+            engine::Director::instance().touchDispatcher().dispatch(phase, points);
+        },
+        [] { game->app->back(); });
+    g.input->setLive(!g.replay);
+    g.lifecycle = std::make_unique<web::PageLifecycle>(g.surface, app, *g.input, g.replay);
+
+    director.setGraphicsAvailable(true);
+    app.start();
+    if (!g.replay) salon_page_arm_back();
+    emscripten_set_main_loop_arg(onFrame, nullptr, 0, false);
+    return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The browser's back button (page.js).
+EMSCRIPTEN_KEEPALIVE void salon_back() {
+    if (game && game->app && !game->replay && !game->finished) game->app->back();
+}
+
+// The exit dialog's Quit: the game ends whole, sound and all, and the page says goodbye.
+EMSCRIPTEN_KEEPALIVE void salon_quit() {
+    if (!game) return;
+    emscripten_cancel_main_loop();
+    game->input.reset();
+    game->lifecycle.reset();
+    engine::Director::instance().audio().stopAllEffects();
+    engine::Director::instance().audio().stopBackgroundMusic();
+    game->app.reset();
+    host::disconnectTrace();
+    platform::setHostServices(nullptr);
+    game.reset();
+    salon_page_goodbye();
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+    int status = start(argc, argv);
+    if (status != 0) {
+        std::fprintf(stderr, "salon: the game did not start (status %d)\n", status);
+        game.reset();
+    }
+    return status;
+}

@@ -1,0 +1,137 @@
+// Starts the game in the page: reads the page's options from its query, fetches the assets
+// into the game's file system (with a progress bar), opens the saved files' storage, then
+// runs the game. The query takes the runners' options:
+//   ?seed=N        the random source fixed, so a replay is exact
+//   ?trace=1       every trace event to the console, one line each: trace {json}
+//   ?script=FILE   replays FILE (served beside the page) frame-exact
+//   ?monkey=N      a monkey sends N events
+//   ?window=WxH    the canvas keeps that pixel size (scaled to fit)
+//   ?until=S       a replay ends after S seconds of game time
+'use strict';
+(function () {
+  const kAssets = '/assets';
+  const kSaved = '/save';
+  const kParallelFetches = 8;
+  const query = new URLSearchParams(location.search);
+  const fill = document.getElementById('loading-fill');
+  const label = document.getElementById('loading-text');
+
+  // Only well-formed values reach the game's options; anything else is said and left out.
+  const patterns = {seed: /^\d{1,19}$/, monkey: /^\d{1,9}$/, until: /^\d{1,7}(\.\d+)?$/,
+                    window: /^\d{1,5}x\d{1,5}$/};
+  const args = ['--assets', kAssets, '--writable', kSaved];
+  for (const name of Object.keys(patterns)) {
+    if (!query.has(name)) continue;
+    const value = query.get(name);
+    if (patterns[name].test(value)) args.push('--' + name, value);
+    else console.error('salon: ?' + name + '=' + value + ' is not valid; left out');
+  }
+  if (query.get('trace') === '1') args.push('--trace', '-');
+
+  // A script is a plain file name beside the page: no folders, nothing from elsewhere.
+  function fetchScript() {
+    if (!query.has('script')) return Promise.resolve(null);
+    const name = query.get('script');
+    if (!/^[A-Za-z0-9_-][A-Za-z0-9._-]*$/.test(name)) {
+      console.error("salon: script '" + name + "' is not a plain file name beside the page; no replay");
+      return Promise.resolve(null);
+    }
+    return fetch(name, {cache: 'no-store'}).then(response => {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      return response.text();
+    }).then(text => ({name: name, text: text}), error => {
+      console.error("salon: script '" + name + "' could not be loaded (" + error.message + '); no replay');
+      return null;
+    });
+  }
+
+  function progress(done, total) {
+    const share = total > 0 ? done / total : 1;
+    fill.style.width = Math.round(share * 100) + '%';
+    label.textContent = share < 1 ? 'Loading… ' + Math.round(share * 100) + '%' : 'Ready!';
+  }
+
+  // Every file the list names, a few at a time. A file the server does not have is left
+  // out: the game says so once when it needs it, and goes on.
+  function fetchAssets() {
+    return fetch('assets/files.txt', {cache: 'no-store'}).then(response => {
+      if (!response.ok) throw new Error('the asset list is missing (HTTP ' + response.status + ')');
+      return response.text();
+    }).then(text => {
+      const files = text.split('\n').map(line => line.trim()).filter(line => line && !line.startsWith('#'))
+          .map(line => {
+            const tab = line.indexOf('\t');
+            return {size: Number(line.substring(0, tab)), path: line.substring(tab + 1)};
+          });
+      const total = files.reduce((sum, f) => sum + f.size, 0);
+      const loaded = [];
+      let done = 0, next = 0;
+      progress(0, total);
+      const worker = () => {
+        if (next >= files.length) return Promise.resolve();
+        const file = files[next++];
+        const url = 'assets/' + file.path.split('/').map(encodeURIComponent).join('/');
+        return fetch(url).then(r => (r.ok ? r.arrayBuffer() : null), () => null).then(bytes => {
+          if (bytes) loaded.push({path: file.path, bytes: new Uint8Array(bytes)});
+          done += file.size;
+          progress(done, total);
+          return worker();
+        });
+      };
+      const workers = [];
+      for (let i = 0; i < kParallelFetches; ++i) workers.push(worker());
+      return Promise.all(workers).then(() => loaded);
+    });
+  }
+
+  const assets = fetchAssets();
+  const script = fetchScript();
+
+  function writeFile(path, bytes) {
+    const slash = path.lastIndexOf('/');
+    if (slash > 0) FS.mkdirTree(path.substring(0, slash));
+    FS.writeFile(path, bytes);
+  }
+
+  window.Module = {
+    canvas: document.getElementById('canvas'),
+    print: line => console.log(line),
+    printErr: line => console.warn(line),
+    preRun: [() => {
+      Module.addRunDependency('salon-files');
+      FS.mkdir(kAssets);
+      FS.mkdir(kSaved);
+      FS.mount(IDBFS, {}, kSaved);
+      const saved = new Promise(resolve => FS.syncfs(true, error => {
+        if (error) console.warn('salon: the saved files cannot be read: ' + error);
+        resolve();
+      }));
+      Promise.all([assets, script, saved]).then(([files, replay]) => {
+        for (const f of files) writeFile(kAssets + '/' + f.path, f.bytes);
+        if (replay) {
+          writeFile('/replay.txt', new TextEncoder().encode(replay.text));
+          args.push('--script', '/replay.txt');
+        }
+        Module.removeRunDependency('salon-files');
+      }, error => {
+        label.textContent = 'The game could not load: ' + error.message;
+        console.error('salon: ' + error.message);
+      });
+    }],
+    onRuntimeInitialized: () => {
+      document.getElementById('loading').hidden = true;
+      Module.callMain(args);
+    },
+  };
+
+  document.getElementById('play-again').addEventListener('click', () => location.reload());
+  window.addEventListener('error', e => console.error('salon: page error: ' + e.message));
+
+  const code = document.createElement('script');
+  code.src = 'salon.js';
+  code.onerror = () => {
+    label.textContent = 'The game could not load.';
+    console.error('salon: salon.js could not be loaded');
+  };
+  document.body.appendChild(code);
+})();

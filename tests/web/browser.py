@@ -1,0 +1,214 @@
+"""Debian's headless chromium driven through its DevTools protocol, for the page's tests.
+
+A Browser starts chromium with a fresh profile and serves the site on a free port of
+127.0.0.1; a Page is one tab. The console, exceptions and requests are collected as they
+come, so a test can wait for a line or look at everything afterwards.
+"""
+import base64
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+import websocket  # python3-websocket
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "web"))
+import serve  # noqa: E402
+
+
+def chromium_path():
+    for name in ("chromium", "chromium-browser"):
+        path = shutil.which(name)
+        if path:
+            return path
+    raise RuntimeError("chromium is not installed (./scripts/setup installs it)")
+
+
+class Browser:
+    def __init__(self, site, extra_args=()):
+        self.server = serve.make_server(site, "127.0.0.1", 0)
+        self.port = self.server.server_address[1]
+        os.environ["SALON_SERVE_QUIET"] = "1"
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.profile = tempfile.mkdtemp(prefix="salon-chromium-")
+        args = [chromium_path(), "--headless=new", "--use-angle=swiftshader",
+                "--enable-unsafe-swiftshader", "--remote-debugging-port=0",
+                "--user-data-dir=" + self.profile, "--no-first-run", "--no-default-browser-check",
+                "--disable-gpu-sandbox", "--autoplay-policy=user-gesture-required",
+                "--window-size=540,960", "--mute-audio", "--disable-background-timer-throttling",
+                "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows",
+                *extra_args, "about:blank"]
+        if os.geteuid() == 0:
+            args.insert(1, "--no-sandbox")
+        self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.browser_ws = self._read_endpoint()
+
+    @property
+    def origin(self):
+        return f"http://127.0.0.1:{self.port}"
+
+    def _read_endpoint(self):
+        marker = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            if os.path.exists(marker):
+                lines = open(marker).read().split("\n")
+                if len(lines) >= 2 and lines[1]:
+                    return f"ws://127.0.0.1:{lines[0]}{lines[1]}"
+            if self.process.poll() is not None:
+                raise RuntimeError("chromium exited: " + self.process.stderr.read().decode()[-2000:])
+            time.sleep(0.05)
+        raise RuntimeError("chromium gave no DevTools endpoint")
+
+    def new_page(self):
+        connection = Connection(self.browser_ws)
+        target = connection.call("Target.createTarget", url="about:blank")["targetId"]
+        connection.close()
+        return Page(f"ws://127.0.0.1:{self.browser_ws.split(':')[2].split('/')[0]}/devtools/page/{target}")
+
+    def close(self):
+        self.process.terminate()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+        self.server.shutdown()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class Connection:
+    """One DevTools websocket: calls by id, events into a list read under a lock."""
+
+    def __init__(self, url):
+        self.ws = websocket.create_connection(url, timeout=120, suppress_origin=True)
+        self.next_id = 0
+        self.events = []
+        self.replies = {}
+        self.lock = threading.Condition()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        while True:
+            try:
+                message = json.loads(self.ws.recv())
+            except Exception:
+                with self.lock:
+                    self.closed = True
+                    self.lock.notify_all()
+                return
+            with self.lock:
+                if "id" in message:
+                    self.replies[message["id"]] = message
+                else:
+                    self.events.append(message)
+                self.lock.notify_all()
+
+    def call(self, method, timeout=120, **params):
+        with self.lock:
+            self.next_id += 1
+            call_id = self.next_id
+        self.ws.send(json.dumps({"id": call_id, "method": method, "params": params}))
+        deadline = time.time() + timeout
+        with self.lock:
+            while call_id not in self.replies:
+                left = deadline - time.time()
+                if left <= 0 or getattr(self, "closed", False):
+                    raise TimeoutError(f"{method}: no reply")
+                self.lock.wait(left)
+            reply = self.replies.pop(call_id)
+        if "error" in reply:
+            raise RuntimeError(f"{method}: {reply['error']}")
+        return reply.get("result", {})
+
+    def wait_for(self, predicate, timeout):
+        """The first event (from the start) for which predicate is true, or None."""
+        deadline = time.time() + timeout
+        seen = 0
+        with self.lock:
+            while True:
+                for event in self.events[seen:]:
+                    if predicate(event):
+                        return event
+                seen = len(self.events)
+                left = deadline - time.time()
+                if left <= 0:
+                    return None
+                self.lock.wait(min(left, 1.0))
+
+    def close(self):
+        self.ws.close()
+
+
+class Page:
+    def __init__(self, url):
+        self.connection = Connection(url)
+        for domain in ("Runtime", "Page", "Network", "Log"):
+            self.call(domain + ".enable")
+
+    def call(self, method, **params):
+        return self.connection.call(method, **params)
+
+    def open(self, url):
+        self.call("Page.navigate", url=url)
+
+    def evaluate(self, expression, timeout=120):
+        result = self.connection.call("Runtime.evaluate", timeout=timeout, expression=expression,
+                                      awaitPromise=True, returnByValue=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def console_lines(self):
+        """Every console line so far, as (level, text)."""
+        with self.connection.lock:
+            events = list(self.connection.events)
+        lines = []
+        for e in events:
+            if e.get("method") == "Runtime.consoleAPICalled":
+                p = e["params"]
+                text = " ".join(str(a.get("value", a.get("description", ""))) for a in p["args"])
+                lines.append((p["type"], text))
+        return lines
+
+    def wait_for_console(self, fragment, timeout=120):
+        def match(e):
+            if e.get("method") != "Runtime.consoleAPICalled":
+                return False
+            return any(fragment in str(a.get("value", "")) for a in e["params"]["args"])
+        return self.connection.wait_for(match, timeout) is not None
+
+    def exceptions(self):
+        with self.connection.lock:
+            return [e["params"]["exceptionDetails"] for e in self.connection.events
+                    if e.get("method") == "Runtime.exceptionThrown"]
+
+    def requests(self):
+        with self.connection.lock:
+            return [e["params"]["request"]["url"] for e in self.connection.events
+                    if e.get("method") == "Network.requestWillBeSent"]
+
+    def trace(self):
+        """The trace events the page printed, as dicts."""
+        return [json.loads(text[len("trace "):]) for level, text in self.console_lines()
+                if text.startswith("trace {")]
+
+    def read_file(self, path):
+        """A file of the game's file system in the page."""
+        data = self.evaluate(
+            f"(() => {{ const b = FS.readFile({json.dumps(path)}); let s = '';"
+            " for (let i = 0; i < b.length; i += 0x8000)"
+            " s += String.fromCharCode.apply(null, b.subarray(i, i + 0x8000));"
+            " return btoa(s); }})()")
+        return base64.b64decode(data)
+
+    def close(self):
+        try:
+            self.call("Page.close")
+        except Exception:
+            pass
+        self.connection.close()

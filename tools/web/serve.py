@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Serves the web site (build-web/site by default) on http://127.0.0.1:8080/.
+
+The page needs little of its server: the right MIME types (WebAssembly compiles while it
+downloads only as application/wasm), no stale copies while developing, and nothing sent
+elsewhere. `--host 0.0.0.0` makes it reachable from a phone on the same network.
+"""
+import argparse
+import functools
+import http.server
+import os
+import sys
+
+TYPES = {
+    ".wasm": "application/wasm",
+    ".js": "text/javascript",
+    ".html": "text/html; charset=utf-8",
+    ".css": "text/css",
+    ".txt": "text/plain; charset=utf-8",
+    ".png": "image/png",
+    ".mp3": "audio/mpeg",
+    ".plist": "application/xml",
+    ".json": "application/json",
+    ".webmanifest": "application/manifest+json",
+}
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-cache")
+        self.send_header("X-Content-Type-Options", "nosniff")
+        self.send_header("Referrer-Policy", "no-referrer")
+        super().end_headers()
+
+    def log_message(self, format, *args):
+        if os.environ.get("SALON_SERVE_QUIET") != "1":
+            super().log_message(format, *args)
+
+
+def make_server(site, host, port):
+    handler = functools.partial(Handler, directory=site)
+    http.server.ThreadingHTTPServer.allow_reuse_address = True
+    return http.server.ThreadingHTTPServer((host, port), handler)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("site", nargs="?", default="build-web/site")
+    parser.add_argument("--host", default="127.0.0.1")
+    parser.add_argument("--port", type=int, default=8080)
+    a = parser.parse_args()
+    if not os.path.isfile(os.path.join(a.site, "index.html")):
+        sys.exit(f"serve.py: no site in '{a.site}' (run ./scripts/web first)")
+    server = make_server(a.site, a.host, a.port)
+    print(f"serving {a.site} on http://{a.host}:{server.server_address[1]}/ (Ctrl+C stops)", flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    main()
