@@ -8,13 +8,17 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/director/Director.h"
 #include "hosts/common/AppHost.h"
 #include "hosts/common/CommandLine.h"
 #include "hosts/common/Monkey.h"
+#include "hosts/common/NodeDump.h"
+#include "hosts/common/PictureDigest.h"
 #include "hosts/common/RunnerKit.h"
 #include "hosts/common/ScriptPlayer.h"
 #include "hosts/common/Trace.h"
@@ -187,6 +191,17 @@ EMSCRIPTEN_KEEPALIVE void salon_quit() {
     platform::setHostServices(nullptr);
     game.reset();
     salon_page_goodbye();
+}
+
+// For the page's tests: the running scene's node tree as JSON, and a picture as this build
+// decodes it. Both strings are malloc'd for the caller.
+EMSCRIPTEN_KEEPALIVE char* salon_dump_scene() {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    return strdup(scene ? host::dumpNodeTree(*scene).c_str() : "null");
+}
+
+EMSCRIPTEN_KEEPALIVE char* salon_picture_digest(const char* path) {
+    return strdup(host::pictureDigest(path).c_str());
 }
 
 }  // extern "C"

@@ -56,7 +56,8 @@ class Browser:
         deadline = time.time() + 30
         while time.time() < deadline:
             if os.path.exists(marker):
-                lines = open(marker).read().split("\n")
+                with open(marker) as f:
+                    lines = f.read().split("\n")
                 if len(lines) >= 2 and lines[1]:
                     return f"ws://127.0.0.1:{lines[0]}{lines[1]}"
             if self.process.poll() is not None:
@@ -200,10 +201,10 @@ class Page:
     def read_file(self, path):
         """A file of the game's file system in the page."""
         data = self.evaluate(
-            f"(() => {{ const b = FS.readFile({json.dumps(path)}); let s = '';"
+            f"(() => {{ const b = Module.FS.readFile({json.dumps(path)}); let s = '';"
             " for (let i = 0; i < b.length; i += 0x8000)"
             " s += String.fromCharCode.apply(null, b.subarray(i, i + 0x8000));"
-            " return btoa(s); }})()")
+            " return btoa(s); })()")
         return base64.b64decode(data)
 
     def close(self):
