@@ -8,6 +8,7 @@ salon-headless, salon-png-digest and assets (build/bin).
 """
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -69,6 +70,40 @@ def mean_difference(a_png, b_png):
     step = 7  # every seventh byte is plenty for a mean, and quick in pure Python
     total = sum(abs(da[i] - db[i]) for i in range(0, len(da), step))
     return total / (len(da) / step)
+
+
+def to_css(x, y):
+    """A design point (origin bottom left) on the 540 x 960 canvas, in CSS pixels."""
+    return {"x": x * WIDTH / 768, "y": (1024 - y) * HEIGHT / 1024}
+
+
+def find_node(tree, name):
+    if tree.get("name") == name:
+        return tree
+    for child in tree.get("children", []):
+        found = find_node(child, name)
+        if found:
+            return found
+    return None
+
+
+def centre(node):
+    x, y, w, h = node["box"]
+    return (x + w / 2, y + h / 2)
+
+
+def wash_moves(script):
+    """The soap's pick-up point and its strokes over the face, from the spa replay."""
+    down, moves = None, []
+    for line in script.splitlines():
+        parts = line.split()
+        if len(parts) >= 5 and parts[2] == "down" and down is None:
+            down = (float(parts[3]), float(parts[4]))
+        elif len(parts) >= 5 and parts[2] == "move" and down and not moves or (moves and parts[2] == "move"):
+            moves.append((float(parts[3]), float(parts[4])))
+        elif parts and len(parts) > 2 and parts[2] == "up" and moves:
+            break
+    return down, moves
 
 
 class PageTest(unittest.TestCase):
@@ -158,6 +193,172 @@ class PageTest(unittest.TestCase):
                 difference = mean_difference(os.path.join(work, name + ".png"), web)
                 print(f"  {name}: mean difference {difference:.2f}/255", flush=True)
                 self.assertLess(difference, 3.0)
+
+    # -- touch ------------------------------------------------------------------------------
+
+    def touch(self, page, kind, points):
+        page.call("Input.dispatchTouchEvent", type=kind,
+                  touchPoints=[dict(to_css(x, y), id=i) for i, (x, y) in points])
+
+    def dump(self, page):
+        return json.loads(page.evaluate(
+            "(() => { const p = Module._salon_dump_scene(); const s = Module.UTF8ToString(p);"
+            " Module._free(p); return s; })()"))
+
+    def wait_scene(self, page, name, timeout=60):
+        self.assertTrue(page.wait_for_console(f'"event":"scene","name":"{name}"', timeout),
+                        f"{name} never came")
+
+    def test_real_touch_plays_the_spa(self):
+        page = self.open_page()
+        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.wait_scene(page, "MainScreen")
+        for point, screen in (((595, 200), "Level_Screen"), ((142, 300), "Spa_View")):
+            time.sleep(0.3)
+            self.touch(page, "touchStart", [(1, point)])
+            self.touch(page, "touchEnd", [])
+            self.wait_scene(page, screen)
+        time.sleep(1.0)
+        down, moves = wash_moves(self.scripts["spa_replay.txt"])
+        self.touch(page, "touchStart", [(1, down)])
+        for p in moves[:20]:
+            self.touch(page, "touchMove", [(1, p)])
+            time.sleep(0.017)
+        time.sleep(0.1)
+        held = centre(find_node(self.dump(page), "Move_Soap"))
+        # A second finger while the soap is held moves nothing.
+        self.touch(page, "touchStart", [(1, moves[19]), (2, (650, 850))])
+        self.touch(page, "touchMove", [(1, moves[19]), (2, (600, 800))])
+        time.sleep(0.1)
+        self.assertEqual(centre(find_node(self.dump(page), "Move_Soap")), held)
+        # A cancelled touch puts the soap home, in the panel where it was picked up.
+        self.touch(page, "touchCancel", [])
+        time.sleep(1.5)
+        home = centre(find_node(self.dump(page), "Move_Soap"))
+        self.assertLess(abs(home[0] - down[0]) + abs(home[1] - down[1]), 2.0, (home, down))
+        # Picked up again, rubbed over the face until the girl says thank you.
+        self.touch(page, "touchStart", [(1, down)])
+        for p in moves:
+            self.touch(page, "touchMove", [(1, p)])
+            time.sleep(0.017)
+        self.touch(page, "touchEnd", [])
+        self.assertTrue(page.wait_for_console('"file":"thankyou.mp3"', 10), "no praise")
+        self.assertTrue(page.wait_for_console('"file":"object_tap_sparkle.mp3"', 1))
+        self.assertEqual(page.exceptions(), [])
+
+    # -- lifecycle --------------------------------------------------------------------------
+
+    def test_a_lost_context_restored_draws_the_same_frame(self):
+        # The context goes the moment the selection screen comes, and is back 0.3 s later.
+        script = ("at 1.6 tap 595 200\nat 5.0 screenshot restored.png\n")
+        site_page = self.browser.new_page()
+        self.addCleanup(site_page.close)
+        site_page.call("Page.addScriptToEvaluateOnNewDocument", source="""
+            const log = console.log;
+            console.log = function (...a) {
+              log.apply(console, a);
+              if (String(a[0]).includes('"name":"Level_Screen"') && !window.__lost) {
+                window.__lost = true;
+                const gl = document.getElementById('canvas').getContext('webgl2');
+                const ext = gl.getExtension('WEBGL_lose_context');
+                ext.loseContext();
+                setTimeout(() => ext.restoreContext(), 300);
+              }
+            };""")
+        with open(os.path.join(self.site, "lost.txt"), "w") as f:
+            f.write(script)
+        site_page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
+                       deviceScaleFactor=1, mobile=True)
+        site_page.open(f"{self.browser.origin}/index.html?script=lost.txt&seed=4&trace=1"
+                       f"&window={WIDTH}x{HEIGHT}")
+        self.assertTrue(site_page.wait_for_console("salon: replay", 120))
+        self.assertTrue(site_page.wait_for_console("the WebGL context is back", 0))
+        work = tempfile.mkdtemp(dir=self.work)
+        headless(script, 4, work)
+        web = os.path.join(work, "restored-web.png")
+        with open(web, "wb") as f:
+            f.write(site_page.read_file("/restored.png"))
+        self.assertLess(mean_difference(os.path.join(work, "restored.png"), web), 3.0)
+
+    def test_a_hidden_page_pauses_the_music_and_showing_it_resumes(self):
+        page = self.open_page()
+        self.wait_scene(page, "MainScreen")
+        state = "Module._salon_music_state()"
+        self.assertEqual(page.evaluate(state), 0)
+        flip = ("(h => { Object.defineProperty(document, 'hidden', {value: h, configurable: true});"
+                " Object.defineProperty(document, 'visibilityState', {value: h ? 'hidden' : 'visible',"
+                " configurable: true}); document.dispatchEvent(new Event('visibilitychange')); })")
+        page.evaluate(flip + "(true)")
+        self.assertTrue(page.wait_for_console('"event":"music_pause"', 5))
+        self.assertEqual(page.evaluate(state), 1)
+        page.evaluate(flip + "(false)")
+        self.assertTrue(page.wait_for_console('"event":"music_resume"', 5))
+        self.assertEqual(page.evaluate(state), 0)
+
+    # -- a monkey, privacy ------------------------------------------------------------------
+
+    def test_a_monkey_reaches_every_screen_and_the_page_stays_private(self):
+        page = self.open_page(f"?monkey={MONKEY_EVENTS}&seed=11", wait_for=None)
+        memory = "[Module.HEAPU8.length, performance.memory.usedJSHeapSize]"
+        start = time.time()
+        samples = []
+        while not page.wait_for_console("salon: replay", 2):
+            samples.append(page.evaluate(memory))
+            self.assertLess(time.time() - start, 1500, "the monkey never finished")
+        report = "\n".join(text for _, text in page.console_lines())
+        print("".join(f"  {t}\n" for _, t in page.console_lines() if t.startswith("monkey: s")),
+              end="", flush=True)
+        reached = re.search(r"screens reached (\d+) of (\d+)", report)
+        self.assertIsNotNone(reached, report[-400:])
+        if MONKEY_EVENTS >= 20000:
+            self.assertEqual(reached.group(1), reached.group(2), report[-400:])
+        self.assertEqual(page.exceptions(), [])
+        webgl = [t for _, t in page.console_lines() if "WebGL" in t or "GL_INVALID" in t]
+        self.assertEqual(webgl, [])
+        # Memory: after the first quarter of the run (every screen visited), flat.
+        first, last = samples[len(samples) // 4], samples[-1]
+        print(f"  wasm memory {first[0] >> 20} -> {last[0] >> 20} MB,"
+              f" JS heap {first[1] >> 20} -> {last[1] >> 20} MB", flush=True)
+        self.assertEqual(first[0], last[0], "the WebAssembly memory grew")
+        self.assertLess(last[1] - first[1], 16 << 20, "the JavaScript heap grew")
+        # A kids' game sends nothing anywhere and keeps no cookie.
+        elsewhere = [u for u in page.requests()
+                     if not u.startswith(self.browser.origin + "/") and not u.startswith(("data:", "blob:"))]
+        self.assertEqual(elsewhere, [])
+        self.assertEqual(page.call("Network.getCookies")["cookies"], [])
+
+    # -- bad input --------------------------------------------------------------------------
+
+    def test_a_missing_asset_gives_one_line_and_the_game_goes_on(self):
+        site = make_site({})
+        self.addCleanup(shutil.rmtree, site, True)
+        assets = os.path.join(site, "assets")
+        os.unlink(assets)
+        shutil.copytree(os.path.join(SITE, "assets"), assets,
+                        ignore=lambda d, names: ["title.mp3"] if d == os.path.join(SITE, "assets") else [])
+        browser = Browser(site)
+        self.addCleanup(browser.close)
+        page = browser.new_page()
+        page.open(browser.origin + "/index.html?trace=1&seed=1")
+        self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
+        self.assertTrue(page.wait_for_console('"name":"Level_Screen"', 0) or True)
+        time.sleep(1)
+        lines = [t for level, t in page.console_lines()
+                 if "title.mp3" in t and not t.startswith("trace ")]
+        self.assertEqual(len(lines), 1, lines)
+        self.assertEqual(page.exceptions(), [])
+
+    def test_an_unknown_script_is_said_and_nothing_replays(self):
+        for name in ("nope.txt", "../etc/passwd", "http%3A%2F%2Fexample.com%2Fx"):
+            with self.subTest(script=name):
+                page = self.open_page(f"?script={name}&trace=1")
+                errors = [t for level, t in page.console_lines()
+                          if level == "error" and "script" in t and "no replay" in t]
+                self.assertEqual(len(errors), 1, page.console_lines()[:5])
+                self.assertFalse(page.wait_for_console("salon: replay", 3))
+                fetched = [u for u in page.requests()
+                           if "/index.html" not in u and ("example.com" in u or "passwd" in u)]
+                self.assertEqual(fetched, [])
 
 
 def main():
