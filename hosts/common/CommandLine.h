@@ -15,6 +15,7 @@ struct CommandLine {
     long monkey = 0;           // events a monkey sends (0: no monkey)
     std::string monkeyScript;  // where the monkey writes its events as a script
     bool fullscreen = false;   // the desktop window starts fullscreen (no meaning headless)
+    bool frameStats = false;   // each screen's frame times, printed at the end
     bool windowGiven = false;  // --window was given (the page then keeps that pixel size)
 };
 

@@ -7,6 +7,7 @@
 #include "engine/director/Director.h"
 #include "hosts/common/AppHost.h"
 #include "hosts/common/CommandLine.h"
+#include "hosts/common/FrameStats.h"
 #include "hosts/common/Monkey.h"
 #include "hosts/common/RunnerKit.h"
 #include "hosts/common/ScriptPlayer.h"
@@ -72,15 +73,19 @@ int main(int argc, char** argv) {
     app.setContextReplacer([&renderer] { renderer.replaceContext(); });
     app.start();
     bool ok = true;
+    host::FrameStats stats;
     while (app.time() < until - 1e-9) {
         if (!player.tick(app, app.time())) {
             ok = !player.failed();
             break;
         }
         if (monkey && !monkey->tick(app, app.time())) break;
+        stats.begin();
         app.step();
         renderer.present();
+        if (cl->frameStats) stats.end();
     }
+    if (cl->frameStats) stats.print(stdout);
     if (monkey) monkey->printReport(stdout, app.time());
     game.reset();
     host::disconnectTrace();

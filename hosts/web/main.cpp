@@ -3,6 +3,7 @@
 // as the background, Web Audio for the sound. The page's boot script has put the assets in
 // /assets and the saved files in /save, and passes the page's query as the runners' options,
 // so a script or a monkey replays here as in the headless runner.
+#include <GLES2/gl2.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -12,10 +13,11 @@
 #include <memory>
 
 #include "engine/base/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
 #include "hosts/common/AppHost.h"
 #include "hosts/common/CommandLine.h"
+#include "hosts/common/FrameStats.h"
 #include "hosts/common/Monkey.h"
 #include "hosts/common/NodeDump.h"
 #include "hosts/common/PictureDigest.h"
@@ -59,6 +61,7 @@ struct PageGame {
     std::unique_ptr<web::PageServices> services;
     std::unique_ptr<web::PageInput> input;
     std::unique_ptr<web::PageLifecycle> lifecycle;
+    host::FrameStats stats;
     bool replay = false;
     bool finished = false;
     double lastMs = 0, owedMs = 0;
@@ -76,13 +79,22 @@ bool replayFrame(PageGame& g) {
     if (app.time() >= until - 1e-9) return false;
     if (!g.player->tick(app, app.time())) return false;
     if (g.monkey && !g.monkey->tick(app, app.time())) return false;
+    g.stats.begin();
     app.step(kFrame);
+    // The frame is done when WebGL has drawn it, as the headless runner waits for its own:
+    // reading a pixel back waits for the GPU process (glFinish does not, in a page).
+    if (g.options.frameStats) {
+        unsigned char pixel[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        g.stats.end();
+    }
     return true;
 }
 
 void endReplay(PageGame& g) {
     g.finished = true;
     if (g.monkey) g.monkey->printReport(stdout, g.app->time());
+    if (g.options.frameStats) g.stats.print(stdout);
     std::fflush(stdout);
     salon_page_replay_done(g.player->failed() ? 1 : 0);
 }

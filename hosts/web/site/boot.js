@@ -7,6 +7,7 @@
 //   ?monkey=N      a monkey sends N events
 //   ?window=WxH    the canvas keeps that pixel size (scaled to fit)
 //   ?until=S       a replay ends after S seconds of game time
+//   ?frames=1      a replay prints each screen's median and worst frame time
 'use strict';
 (function () {
   const kAssets = '/assets';
@@ -27,6 +28,7 @@
     else console.error('salon: ?' + name + '=' + value + ' is not valid; left out');
   }
   if (query.get('trace') === '1') args.push('--trace', '-');
+  if (query.get('frames') === '1') args.push('--frame-stats');
 
   // A script is a plain file name beside the page: no folders, nothing from elsewhere.
   function fetchScript() {

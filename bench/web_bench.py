@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Figures of the browser build (not pass/fail): the download, the time to the first frame
+and to the menu on localhost, and each screen's frames in the page against the headless
+runner on the same machine, in one run.
+
+  web_bench.py SITE_DIR NATIVE_BIN_DIR
+
+The page draws with chromium's SwiftShader (software WebGL), the headless runner with Mesa's
+llvmpipe (software OpenGL ES): both on the processor, so the ratio is the cost of the page.
+"""
+import gzip
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+from browser import Browser  # noqa: E402
+
+TOUR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "runner", "tour.txt")
+
+
+def size_line(name, paths):
+    raw = sum(os.path.getsize(p) for p in paths)
+    packed = sum(len(gzip.compress(open(p, "rb").read(), 9)) for p in paths)
+    return f"  {name:<22} {raw / 1024:9.0f} KB  {packed / 1024:9.0f} KB gzip  ({len(paths)} files)"
+
+
+def frame_lines(text):
+    stats = {}
+    for m in re.finditer(r"frames: (\S+)\s+(\d+) frames, median\s+([\d.]+) ms, worst\s+([\d.]+) ms", text):
+        stats[m.group(1)] = (int(m.group(2)), float(m.group(3)), float(m.group(4)))
+    return stats
+
+
+def main():
+    site, bin_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    print("web: download (as served, and gzip -9)")
+    page_files = [os.path.join(site, f) for f in ("index.html", "boot.js", "style.css")]
+    assets = [os.path.join(d, f) for d, _, fs in os.walk(os.path.join(site, "assets")) for f in fs]
+    print(size_line("page", page_files))
+    print(size_line("code (salon.js)", [os.path.join(site, "salon.js")]))
+    print(size_line("code (salon.wasm)", [os.path.join(site, "salon.wasm")]))
+    print(size_line("assets", assets))
+
+    with open(TOUR) as f:
+        tour = f.read()
+    serve_dir = tempfile.mkdtemp(prefix="salon-bench-site-")
+    for name in os.listdir(site):
+        os.symlink(os.path.join(site, name), os.path.join(serve_dir, name))
+    with open(os.path.join(serve_dir, "tour.txt"), "w") as f:
+        f.write(tour)
+    browser = Browser(serve_dir)
+    try:
+        page = browser.new_page()
+        page.call("Emulation.setDeviceMetricsOverride", width=540, height=960, deviceScaleFactor=1,
+                  mobile=True)
+        started = time.time()
+        page.open(browser.origin + "/index.html?trace=1&seed=1")
+        page.wait_for_console('"name":"SplashScreen"', 120)
+        first = time.time() - started
+        page.wait_for_console('"name":"MainScreen"', 120)
+        menu = time.time() - started
+        print(f"web: on localhost, first frame {first:.2f} s, the menu {menu:.2f} s after opening the page")
+        page.close()
+
+        page = browser.new_page()
+        page.open(browser.origin + "/index.html?script=tour.txt&seed=1&frames=1&window=540x960")
+        page.wait_for_console("salon: replay", 600)
+        web = frame_lines("\n".join(t for _, t in page.console_lines()))
+        page.close()
+    finally:
+        browser.close()
+    work = tempfile.mkdtemp(prefix="salon-bench-")
+    native_out = subprocess.run([os.path.join(bin_dir, "salon-headless"), "--seed", "1", "--assets",
+                                 os.path.join(bin_dir, "assets"), "--script", TOUR, "--writable", work,
+                                 "--frame-stats"], capture_output=True, text=True).stdout
+    native = frame_lines(native_out)
+    print("web: frames per screen over the tour at 540x960, the page (SwiftShader WebGL 2) against the")
+    print("     headless runner (llvmpipe GLES 2), median and worst in ms")
+    for screen in sorted(set(web) | set(native)):
+        w, n = web.get(screen), native.get(screen)
+        if not w or not n:
+            continue
+        ratio = w[1] / n[1] if n[1] > 0 else float("inf")
+        print(f"  {screen:<14} page {w[1]:6.2f} / {w[2]:7.2f}   headless {n[1]:6.2f} / {n[2]:7.2f}"
+              f"   page/headless median {ratio:4.2f}x")
+
+
+if __name__ == "__main__":
+    main()
