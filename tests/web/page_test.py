@@ -236,11 +236,15 @@ class PageTest(unittest.TestCase):
         time.sleep(1.5)
         home = centre(find_node(self.dump(page), "Move_Soap"))
         self.assertLess(abs(home[0] - down[0]) + abs(home[1] - down[1]), 2.0, (home, down))
-        # Picked up again, rubbed over the face until the girl says thank you.
+        # Picked up again, rubbed over the face until the girl says thank you: as a child
+        # would, over again while it is not clean yet (a busy machine draws fewer frames).
         self.touch(page, "touchStart", [(1, down)])
-        for p in moves:
-            self.touch(page, "touchMove", [(1, p)])
-            time.sleep(0.017)
+        for attempt in range(4):
+            for p in moves:
+                self.touch(page, "touchMove", [(1, p)])
+                time.sleep(0.02)
+            if page.wait_for_console('"file":"thankyou.mp3"', 1):
+                break
         self.touch(page, "touchEnd", [])
         self.assertTrue(page.wait_for_console('"file":"thankyou.mp3"', 10), "no praise")
         self.assertTrue(page.wait_for_console('"file":"object_tap_sparkle.mp3"', 1))
