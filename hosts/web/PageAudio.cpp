@@ -2,6 +2,7 @@
 
 extern "C" {
 void salon_audio_unlock();
+int salon_audio_running();
 void salon_audio_suspend(int suspend);
 void salon_audio_music(const char* path, int loop);
 void salon_audio_music_stop();
@@ -84,6 +85,7 @@ void PageAudio::setEffectsVolume(float volume) {
 
 int PageAudio::musicState() { return salon_audio_music_state(); }
 int PageAudio::effectsSounding() { return salon_audio_effects_playing(); }
+bool PageAudio::sounding() { return salon_audio_running() != 0; }
 void PageAudio::unlock() { salon_audio_unlock(); }
 void PageAudio::suspend(bool suspended) { salon_audio_suspend(suspended ? 1 : 0); }
 

@@ -34,6 +34,8 @@ public:
     // The page's own state, for tests: 0 playing, 1 paused, 2 none; effects sounding.
     static int musicState();
     static int effectsSounding();
+    // True once the browser lets the page make sound.
+    static bool sounding();
     // Called inside a touch or key handler: lets the browser start sound.
     static void unlock();
     // The whole page silent while it is hidden, and back.

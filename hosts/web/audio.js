@@ -129,6 +129,12 @@ mergeInto(LibraryManager.library, {
     SalonAudio.unlocked = true;
   },
 
+  // 1 once the browser lets the page sound (after the first touch), else 0.
+  salon_audio_running__deps: ['$SalonAudio'],
+  salon_audio_running: function () {
+    return SalonAudio.context && SalonAudio.context.state === 'running' ? 1 : 0;
+  },
+
   salon_audio_suspend__deps: ['$SalonAudio'],
   salon_audio_suspend: function (suspend) {
     const context = SalonAudio.context;

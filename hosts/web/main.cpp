@@ -205,7 +205,7 @@ EMSCRIPTEN_KEEPALIVE void salon_quit() {
     salon_page_goodbye();
 }
 
-// For the page's tests: the running scene's node tree as JSON, the music's state, and a
+// For the page's tests: the running scene's node tree as JSON, the sound's state, and a
 // picture as this build decodes it. The strings are malloc'd for the caller.
 EMSCRIPTEN_KEEPALIVE char* salon_dump_scene() {
     engine::Scene* scene = engine::Director::instance().runningScene();
@@ -214,6 +214,7 @@ EMSCRIPTEN_KEEPALIVE char* salon_dump_scene() {
 
 // 0: the music plays, 1: it is paused, 2: there is none.
 EMSCRIPTEN_KEEPALIVE int salon_music_state() { return web::PageAudio::musicState(); }
+EMSCRIPTEN_KEEPALIVE int salon_sound_unlocked() { return web::PageAudio::sounding() ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE char* salon_picture_digest(const char* path) {
     return strdup(host::pictureDigest(path).c_str());

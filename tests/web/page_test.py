@@ -218,6 +218,8 @@ class PageTest(unittest.TestCase):
             self.touch(page, "touchStart", [(1, point)])
             self.touch(page, "touchEnd", [])
             self.wait_scene(page, screen)
+            # The touch let the page sound (the browser runs with a user-gesture policy).
+            self.assertEqual(page.evaluate("Module._salon_sound_unlocked()"), 1)
         time.sleep(1.0)
         down, moves = wash_moves(self.scripts["spa_replay.txt"])
         self.touch(page, "touchStart", [(1, down)])
@@ -236,18 +238,26 @@ class PageTest(unittest.TestCase):
         time.sleep(1.5)
         home = centre(find_node(self.dump(page), "Move_Soap"))
         self.assertLess(abs(home[0] - down[0]) + abs(home[1] - down[1]), 2.0, (home, down))
-        # Picked up again, rubbed over the face until the girl says thank you: as a child
-        # would, over again while it is not clean yet (a busy machine draws fewer frames).
+        # Picked up again, rubbed over the face until it is clean: the girl praises it (a
+        # voice drawn at random) with a sparkle. As a child would, it rubs on while it is not.
+        before = len(page.console_lines())
+
+        def rewarded():
+            later = [t for _, t in page.console_lines()[before:] if t.startswith("trace ")]
+            return any('"file":"object_tap_sparkle.mp3"' in t for t in later)
+
         self.touch(page, "touchStart", [(1, down)])
         for attempt in range(4):
             for p in moves:
                 self.touch(page, "touchMove", [(1, p)])
-                time.sleep(0.02)
-            if page.wait_for_console('"file":"thankyou.mp3"', 1):
+                # The browser hands the page one move a frame (it merges the rest), and each
+                # move marks one spot: a frame goes by before the next.
+                page.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+            time.sleep(0.5)
+            if rewarded():
                 break
         self.touch(page, "touchEnd", [])
-        self.assertTrue(page.wait_for_console('"file":"thankyou.mp3"', 10), "no praise")
-        self.assertTrue(page.wait_for_console('"file":"object_tap_sparkle.mp3"', 1))
+        self.assertTrue(rewarded(), "no praise")
         self.assertEqual(page.exceptions(), [])
 
     # -- lifecycle --------------------------------------------------------------------------
@@ -298,6 +308,31 @@ class PageTest(unittest.TestCase):
         page.evaluate(flip + "(false)")
         self.assertTrue(page.wait_for_console('"event":"music_resume"', 5))
         self.assertEqual(page.evaluate(state), 0)
+
+    def test_quit_ends_the_game_and_says_goodbye(self):
+        page = self.open_page()
+        self.wait_scene(page, "MainScreen")
+        time.sleep(0.5)
+        page.call("Input.dispatchKeyEvent", type="keyDown", key="Escape", code="Escape",
+                  windowsVirtualKeyCode=27)
+        page.call("Input.dispatchKeyEvent", type="keyUp", key="Escape", code="Escape",
+                  windowsVirtualKeyCode=27)
+        self.assertTrue(page.wait_for_console('"method":"showExitDialog"', 5))
+        self.assertTrue(page.wait_for_console("dialog: Do you want to quit the game?", 5))
+        page.evaluate("[...document.querySelectorAll('#dialog-buttons button')]"
+                      ".find(b => b.textContent === 'Quit').click()")
+        self.assertTrue(page.wait_for_console("salon: the game has ended", 5))
+        self.assertFalse(page.evaluate("document.getElementById('goodbye').hidden"))
+        lines = len(page.console_lines())
+        time.sleep(1.0)
+        self.assertEqual(len(page.console_lines()), lines, "something still runs")
+        page.evaluate("document.getElementById('play-again').click()")
+        menus = lambda: len([t for _, t in page.console_lines() if '"name":"MainScreen"' in t])
+        deadline = time.time() + 60
+        while menus() < 2 and time.time() < deadline:
+            time.sleep(0.2)
+        self.assertEqual(menus(), 2, "the game did not start again")
+        self.assertEqual(page.exceptions(), [])
 
     # -- a monkey, privacy ------------------------------------------------------------------
 
