@@ -10,6 +10,8 @@ import os
 
 import cairo
 
+import outline
+
 INDEX = 'atlases.txt'
 # Page shapes, each at most about 6 MB: such a page goes to the GPU without a hitch (a texture
 # costs a software rasterizer about a millisecond a megabyte, all in one call). 1026 holds a
@@ -144,9 +146,12 @@ def _paint(ctx, image, x, y, w, h):
 
 def write_all(out):
     """Writes every page and the index into the asset folder `out`; returns the file names."""
-    by_group = {}
+    by_group, images_of_pack = {}, []
     for name in sorted(os.listdir(out)):
-        group = group_of(name) if name.endswith('.png') and not name.startswith('atlas-') else None
+        if not name.endswith('.png') or name.startswith('atlas-'):
+            continue
+        images_of_pack.append(name)
+        group = group_of(name)
         if group:
             by_group.setdefault(group, []).append(name)
     lines, written = [], []
@@ -176,7 +181,7 @@ def write_all(out):
     with open(os.path.join(out, INDEX), 'w') as f:
         f.write('# frame\tpage\tpage width\tpage height\tx\ty\twidth\theight\n')
         f.write('\n'.join(sorted(lines)) + '\n')
-    return written + [INDEX]
+    return written + [INDEX, outline.write_all(out, images_of_pack)]
 
 
 if __name__ == '__main__':
@@ -184,7 +189,7 @@ if __name__ == '__main__':
     import time
     t0 = time.time()
     written = write_all(sys.argv[1])
-    print('assets: %-15s %3d pages in %.1f s' % ('atlases', len(written) - 1, time.time() - t0),
+    print('assets: %-15s %3d pages in %.1f s' % ('atlases', len(written) - 2, time.time() - t0),
           flush=True)
     if len(sys.argv) > 2:
         with open(sys.argv[2], 'w') as f:
