@@ -5,8 +5,12 @@ texture cache finds them on a page through the index (`atlases.txt`). Every fram
 pixels exactly and is ringed by one pixel of its own edge, so filtering at its border samples
 what the loose image's clamped edge gave.
 """
+import base64
 import fnmatch
+import io
 import os
+import plistlib
+import zlib
 
 import cairo
 
@@ -24,8 +28,10 @@ BORDER = 1
 DRAW_ORDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'draw-order.txt')
 
 # First match wins. Images drawn on several screens (the makeup and dress-up strips share a
-# few) share the ui pages; stamps, particle
-# textures, the splash and the window icon stay loose (each is drawn alone anyway).
+# few) share the ui pages; stamps, most particle textures, the splash and the window icon stay
+# loose (each is drawn alone anyway). The strips' sparkle trail and the hearts of a tap (a
+# picture inside bl.plist, listed as "bl.plist#bl_heart.png") are drawn among the panel's
+# buttons, so they join their batch.
 GROUPS = (
     ('ui', ('panel.png', 'Btn_Next.png', 'Btn_Prev.png', 'Setting.png', 'Music_on.png',
             'Music_off.png', 'Sound.png', 'Mute.png', 'Share.png', 'Home.png', 'Level.png',
@@ -35,7 +41,7 @@ GROUPS = (
             'mackup_panel_*.png', 'Move_*.png', 'Spa_soupstand.png', 'Spa_panel_*.png',
             'Spa_Panel*.png', 'Spa_cuketable.png', 'Spa_mask_box*.png', 'Spa_brush[0-9].png',
             'Spa_eyeBro.png', 'Spa_needle.png', 'Spa_soap.png', 'Spa_MovePimpleRemover.png',
-            'Spa_Stemmer.png', 'Spa_Moveplucker_*.png')),
+            'Spa_Stemmer.png', 'Spa_Moveplucker_*.png', 'fx_sparkle.png', 'bl.plist#*')),
     ('menu', ('Main_*.png', 'More_Button.png')),
     ('selection', ('Level_*.png',)),
     ('spa', ('Spa_*.png', 'spa_*.png', 'spasection_*.png', 'HairCut*.png', 'Face_Durtmask*.png')),
@@ -65,6 +71,24 @@ def group_of(name):
         if any(fnmatch.fnmatchcase(name, p) for p in patterns):
             return group
     return None
+
+
+def _embedded_images(out):
+    """{'file.plist#name.png': surface} of the pictures particle files carry inside."""
+    found = {}
+    for name in sorted(os.listdir(out)):
+        if not name.endswith('.plist'):
+            continue
+        with open(os.path.join(out, name), 'rb') as f:
+            config = plistlib.load(f)
+        data, texture = config.get('textureImageData'), config.get('textureFileName')
+        if not data or not texture:
+            continue
+        png = base64.b64decode(data)
+        if not png.startswith(b'\x89PNG'):
+            png = zlib.decompress(png, 15 + 32)  # gzip or zlib
+        found['%s#%s' % (name, texture)] = cairo.ImageSurface.create_from_png(io.BytesIO(png))
+    return found
 
 
 def _skyline(sizes, order, width, height):
@@ -154,11 +178,15 @@ def write_all(out):
         group = group_of(name)
         if group:
             by_group.setdefault(group, []).append(name)
+    embedded = {n: s for n, s in _embedded_images(out).items() if group_of(n)}
+    for name in embedded:
+        by_group.setdefault(group_of(name), []).append(name)
     lines, written = [], []
     drawn = _draw_order()
     for group, _ in GROUPS:
         names = by_group.get(group, [])
-        images = {n: cairo.ImageSurface.create_from_png(os.path.join(out, n)) for n in names}
+        images = {n: embedded.get(n) or cairo.ImageSurface.create_from_png(os.path.join(out, n))
+                  for n in names}
         sizes = {n: (s.get_width(), s.get_height()) for n, s in images.items()}
         placed, pages = _pack(sizes, drawn)
         surfaces = [cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h) for w, h in pages]
