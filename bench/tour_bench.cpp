@@ -10,6 +10,8 @@
 //     --loose  every image from its own file, as before the atlases (implies --sync)
 //     --draw-order FILE  also writes each screen's images in the order it first draws them
 //              (540x960 only), which the asset build packs atlas pages by
+//   TOUR_FILL=1 in the environment prints what fills each state, image by image (540x960);
+//   TOUR_FRAMES=1 each switch's frame times.
 //
 // Each window size runs in a child process of its own, so that its peak resident memory and its
 // cold start are its own.
@@ -92,9 +94,11 @@ public:
             emit("total", "no EGL context", {});
             return;
         }
-        if (!orderFile_.empty())
-            gl_->setDrawObserver([this](const Texture2D& t) {
-                if (!t.file().empty()) frameDraws_.push_back(t.file());
+        fillByImage_ = std::getenv("TOUR_FILL") && width_ == 540;
+        if (!orderFile_.empty() || fillByImage_)
+            gl_->setDrawObserver([this](const Texture2D* t, double pixels) {
+                if (t && !t->file().empty()) frameDraws_.push_back(t->file());
+                frameFills_[t ? t->file() : std::string("(solid colour)")] += pixels;
             });
 
         // The splash shows until it moves on by itself.
@@ -160,6 +164,21 @@ private:
         std::fclose(f);
     }
 
+    // What fills a state's frames, image by image, per screen pixel (TOUR_FILL=1).
+    void printFillByImage(const std::string& state, int frames) {
+        std::map<std::string, double> fills;
+        std::swap(fills, stateFills_);
+        if (!fillByImage_ || frames == 0) return;
+        std::vector<std::pair<double, std::string>> rows;
+        for (const auto& [image, pixels] : fills)
+            rows.emplace_back(pixels / frames / (double(width_) * height_), image);
+        std::sort(rows.rbegin(), rows.rend());
+        std::fprintf(stderr, "fill of %s:", state.c_str());
+        for (size_t i = 0; i < rows.size() && rows[i].first >= 0.01; ++i)
+            std::fprintf(stderr, " %s %.2f", rows[i].second.c_str(), rows[i].first);
+        std::fprintf(stderr, "\n");
+    }
+
     void emit(const char* kind, const std::string& name, const std::vector<double>& figures) {
         std::fprintf(out_, "%s\t%s", kind, name.c_str());
         for (double f : figures) std::fprintf(out_, "\t%.3f", f);
@@ -191,8 +210,10 @@ private:
         auto t0 = Clock::now();
         if (input) input();
         frameDraws_.clear();  // draws between frames (a snapshot) are no frame's order
+        frameFills_.clear();
         game_->step();
         closeFrame();
+        for (const auto& [image, pixels] : frameFills_) stateFills_[image] += pixels;
         return Ms(Clock::now() - t0);
     }
     void note(const std::string& screen) {
@@ -205,6 +226,7 @@ private:
     void measure(const std::string& state, const std::function<bool(int)>& still = {},
                  const std::function<void(int)>& input = {}) {
         std::vector<double> ms, calls, binds, fill;
+        stateFills_.clear();
         for (int i = 0; i < frames_ && (!still || still(i)); ++i) {
             ms.push_back(timedStep(input ? [&] { input(i); } : std::function<void()>{}));
             calls.push_back(gl_->drawCalls());
@@ -212,6 +234,7 @@ private:
             fill.push_back(gl_->overdraw());
         }
         note(sceneName());
+        printFillByImage(state, int(ms.size()));
         emit("state", state,
              {Median(calls), Worst(calls), Median(binds), Median(ms), Worst(ms),
               strokeCalls_.empty() ? -1 : Median(strokeCalls_), Median(fill)});
@@ -353,6 +376,8 @@ private:
     };
     std::map<std::string, Place> places_;
     std::vector<std::string> frameDraws_;
+    bool fillByImage_ = false;
+    std::map<std::string, double> frameFills_, stateFills_;  // pixels by image
     std::FILE* out_;
     GameHarness* game_ = nullptr;
     GLRenderer* gl_ = nullptr;

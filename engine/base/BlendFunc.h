@@ -26,6 +26,12 @@ struct BlendFunc {
     // Premultiplied alpha is the default for every texture.
     static constexpr BlendFunc premultiplied() { return {blend::ONE, blend::ONE_MINUS_SRC_ALPHA}; }
     static constexpr BlendFunc additive() { return {blend::SRC_ALPHA, blend::ONE}; }
+    // True when a transparent pixel drawn with it leaves what is under it as it was, so the
+    // transparent parts of a picture need not be drawn at all.
+    constexpr bool transparentKeepsDestination() const {
+        return dst == blend::ONE || dst == blend::ONE_MINUS_SRC_ALPHA ||
+               dst == blend::ONE_MINUS_SRC_COLOR;
+    }
 };
 
 }  // namespace engine

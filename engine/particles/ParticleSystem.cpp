@@ -20,6 +20,9 @@ ParticleSystem::ParticleSystem(std::string file, ParticleConfig config) : file_(
     if (config.valid) {
         if (config.hasEmbeddedTexture()) {
             texture_ = cache.find(config.textureKey());
+            // The asset build may have put the picture on an atlas page under its key.
+            if (!texture_ && !cache.atlasPageOf(config.textureKey()).empty())
+                texture_ = cache.addImage(config.textureKey());
             if (!texture_) {
                 std::string error;
                 auto image = Image::decodePng(config.textureImage.data(),
@@ -58,9 +61,15 @@ void ParticleSystem::visit(Renderer& renderer, const Affine& parentToWorld) {
             for (QuadVertex* v : {&q.bl, &q.br, &q.tl, &q.tr})
                 v->u = texture_->pageU(v->u), v->v = texture_->pageV(v->v);
     }
-    if (!quads_.empty())
-        renderer.drawQuads(texture_, emitter_->config().drawBlendFunc(), quads_.data(),
-                           quads_.size());
+    BlendFunc blend = emitter_->config().drawBlendFunc();
+    if (blend == BlendFunc{blend::ONE, blend::ONE}) {
+        // Adding premultiplied colour is the usual blend with an alpha of 0: the same pixels,
+        // and additive particles batch with the sprites around them.
+        for (Quad& q : quads_)
+            for (QuadVertex* v : {&q.bl, &q.br, &q.tl, &q.tr}) v->color.a = 0;
+        blend = BlendFunc::premultiplied();
+    }
+    if (!quads_.empty()) renderer.drawQuads(texture_, blend, quads_.data(), quads_.size());
     Node::visit(renderer, parentToWorld);
 }
 

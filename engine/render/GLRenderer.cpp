@@ -265,7 +265,6 @@ void GLRenderer::endFrame() {
 void GLRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad* quads,
                            size_t count) {
     if (count == 0 || !surfaceUsable_) return;
-    if (texture && drawObserver_) drawObserver_(*texture);
     unsigned name = 0;
     if (texture) {
         name = texture->glName();
@@ -292,6 +291,7 @@ void GLRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad
                                ? double(surface.viewport.width) * surface.viewport.height /
                                      (double(surface.design.width) * surface.design.height)
                                : 0;
+    double filledBefore = pixelsFilled_;
     for (size_t i = first; i < count; ++i) {
         if (i > first && !visible(quads[i])) continue;
         pixelsFilled_ += ShownArea(quads[i], shown) * pixelsPerUnit;
@@ -299,6 +299,7 @@ void GLRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad
         pending_.push_back(quads[i]);
         if (oneCallPerQuad_) drawBatch();
     }
+    if (drawObserver_) drawObserver_(texture, pixelsFilled_ - filledBefore);
 }
 
 void GLRenderer::flush() { drawBatch(); }

@@ -69,11 +69,11 @@ public:
     // the fill a frame costs, 1 when every pixel is drawn once.
     double overdraw() const;
     void resetStats() { drawCalls_ = 0, textureBinds_ = 0, quadsDrawn_ = 0, pixelsFilled_ = 0; }
-    // Told the texture of every textured batch handed over, in drawing order (tools that
-    // study what a screen draws; unset in the game).
-    void setDrawObserver(std::function<void(const Texture2D&)> observer) {
-        drawObserver_ = std::move(observer);
-    }
+    // Told of every drawQuads call that draws: its texture (null: solid colour) and the
+    // pixels it fills, in drawing order (tools that study what a screen draws; unset in the
+    // game).
+    using DrawObserver = std::function<void(const Texture2D* texture, double pixels)>;
+    void setDrawObserver(DrawObserver observer) { drawObserver_ = std::move(observer); }
     // For comparison only: every quad becomes a draw call of its own.
     void setOneDrawCallPerQuad(bool on) { oneCallPerQuad_ = on; }
 
@@ -140,7 +140,7 @@ private:
     unsigned pendingTexture_ = 0;
     BlendFunc pendingBlend_{};
     bool oneCallPerQuad_ = false;
-    std::function<void(const Texture2D&)> drawObserver_;
+    DrawObserver drawObserver_;
     std::function<bool(Texture2D*)> requestBlank_;
     std::function<void()> finishBlanks_;
     double pixelsFilled_ = 0;

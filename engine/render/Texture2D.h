@@ -5,6 +5,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/render/GLGeneration.h"
+#include "engine/render/TextureOutline.h"
 
 namespace engine {
 
@@ -35,6 +36,11 @@ public:
     // True when the first row in GL memory is the bottom of the picture (render targets):
     // a node drawing it swaps the v coordinates of its top and bottom edges.
     bool flippedY() const { return flippedY_; }
+    // The polygon around the visible pixels, when the asset build made one for this picture
+    // at its present size; null otherwise (the picture draws whole).
+    const TextureOutline* outline() const {
+        return outline_.fits(width_, height_) ? &outline_ : nullptr;
+    }
 
 protected:
     friend class TextureCache;
@@ -48,6 +54,8 @@ protected:
 
     // Makes this texture the frame at pixel rectangle `frame` of `page` (retained).
     void setPage(Texture2D* page, const Rect& frame);
+
+    void setOutline(const TextureOutline& outline) { outline_ = outline; }
 
     // Puts `pixels` (premultiplied RGBA rows in GL order, or null for undefined content) on
     // the GPU at the texture's size, reusing the GL name when it is still alive. Leaves the
@@ -69,6 +77,7 @@ protected:
     bool flippedY_ = false;
     Texture2D* page_ = nullptr;
     float u0_ = 0, v0_ = 0, du_ = 1, dv_ = 1;
+    TextureOutline outline_;
 };
 
 }  // namespace engine

@@ -65,6 +65,11 @@ void TextureCache::readAtlasIndex() {
     atlasRead_ = true;
     atlasRoot_ = files_.assetRoot();
     atlas_.clear();
+    outlines_.clear();
+    if (auto outlines = files_.readAsset("outlines.txt"))
+        outlines_ = ParseOutlines(
+            std::string_view(reinterpret_cast<const char*>(outlines->data()), outlines->size()),
+            "outlines.txt");
     auto bytes = files_.readAsset("atlases.txt");
     if (!bytes) return;  // no atlases: every image is a file of its own
     std::istringstream in(std::string(bytes->begin(), bytes->end()));
@@ -94,6 +99,12 @@ void TextureCache::readAtlasIndex() {
         f.rect = Rect(x, y, w, h);
         atlas_[fields[0]] = std::move(f);
     }
+}
+
+void TextureCache::giveOutline(Texture2D& texture) {
+    if (!atlasRead_ || atlasRoot_ != files_.assetRoot()) readAtlasIndex();
+    auto it = outlines_.find(texture.file());
+    if (it != outlines_.end()) texture.setOutline(it->second);
 }
 
 const TextureCache::Frame* TextureCache::frameOf(const std::string& file) {
@@ -146,6 +157,7 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     if (const Frame* f = frameOf(file)) {
         Entry entry{new Texture2D(file, int(f->rect.size.width), int(f->rect.size.height)), nullptr,
                     std::make_unique<Frame>(*f)};
+        giveOutline(*entry.texture);
         if (load(entry)) return entries_.emplace(file, std::move(entry)).first->second.texture;
         entry.texture->release();
         // A page that cannot be read (said once): the picture's own file still serves.
@@ -154,6 +166,7 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     if (!graphicsEnabled_ && !readHeader(file, width, height)) return nullptr;
     // With graphics on, the decoder finds the size; a broken file is never cached.
     Entry entry{new Texture2D(file, width, height), nullptr, nullptr};
+    giveOutline(*entry.texture);
     if (!load(entry)) {
         entry.texture->release();
         return nullptr;

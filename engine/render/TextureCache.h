@@ -23,6 +23,9 @@ class FileSystem;
 // consecutive sprites of one page batch into one draw call. A page lives while a frame of it
 // does; a page that cannot be read is said once and its pictures load from their own files.
 //
+// Images with an outline in "outlines.txt" (beside the atlas index) carry it on their texture,
+// so sprites draw only their visible part; an image without one draws as a quad.
+//
 // Graphics are off until setGraphicsEnabled(true): then a texture is only a name and the
 // size from its PNG header (glName 0), which keeps logic tests fast and needs no GL context.
 // With graphics on, a GL ES 2 context must be current whenever the cache is called.
@@ -110,6 +113,7 @@ private:
     };
     const Frame* frameOf(const std::string& file);
     void readAtlasIndex();
+    void giveOutline(Texture2D& texture);
     bool attachPage(Entry& entry);
     bool readHeader(const std::string& file, int& width, int& height) const;
     bool uploadFromFile(Texture2D& texture) const;
@@ -127,6 +131,7 @@ private:
     bool graphicsEnabled_ = false;
     bool atlasesEnabled_ = true;
     std::unordered_map<std::string, Frame> atlas_;
+    std::unordered_map<std::string, TextureOutline> outlines_;
     std::string atlasRoot_;
     bool atlasRead_ = false;
     bool streaming_ = false;

@@ -33,6 +33,12 @@ public:
 
     // The quad this sprite draws, for nodes that stamp sprites in bulk.
     void makeQuad(const Affine& nodeToWorld, Quad& out) const;
+    // Most quads of a trimmed sprite: its picture's outline cut to the texture rectangle.
+    static constexpr size_t kMaxTrimmedQuads = 7;
+    // The quads that cover only the outline of the visible pixels, when the picture has one
+    // and drawing only it gives the same pixels; false otherwise (draw makeQuad's quad).
+    // `count` may be 0: the texture rectangle shows nothing visible.
+    bool makeTrimmedQuads(const Affine& nodeToWorld, Quad* out, size_t& count) const;
 
 protected:
     Sprite() { anchor_ = {0.5f, 0.5f}; }
@@ -40,6 +46,14 @@ protected:
     bool initWithTexture(Texture2D* texture);
 
 private:
+    // The texture rectangle in fractions of the picture (v = 0 its top row), which of its
+    // edges shows at the top of the node, and the premultiplied colour.
+    struct Mapping {
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1, vTop = 0, vBottom = 1;
+        Color4B color;
+    };
+    Mapping mapping() const;
+
     Texture2D* texture_ = nullptr;
     Rect rect_;
     BlendFunc blend_ = BlendFunc::premultiplied();

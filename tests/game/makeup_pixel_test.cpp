@@ -1,8 +1,10 @@
 // Painting by reveal on the makeup screen, drawn for real: the new colour shows only where
 // the lipstick went.
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/director/Director.h"
+#include "engine/render/GLRenderer.h"
 #include "game/Globals.h"
 #include "game/makeup/Mackup_view.h"
 #include "tests/game/ActivityTest.h"
@@ -18,24 +20,30 @@ protected:
     static int difference(Color4B a, Color4B b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
     }
+    // The makeup screen with a lipstick colour tapped (its hearts flying) and the tool armed.
+    Mackup_view* armLipstick() {
+        enter("Makeup_Home", "Mackup_view");
+        game->advance(0.3);
+        auto* v = dynamic_cast<Mackup_view*>(game->screen());
+        if (!v) return nullptr;
+        for (int page = 0; page < 2; ++page) {
+            tapNode(*v->Btn_Next);
+            game->advance(0.6);
+        }
+        tapNode(*v->Panel_Lipstick);
+        game->advance(0.45);
+        tapNode(*cell(*v->Item_Scroll[8], 903));
+        game->advance(0.6);
+        return v;
+    }
 };
 
 }  // namespace
 
 TEST_F(MakeupPixelTest, ALipstickStrokeRevealsTheNewColourOnlyWherePainted) {
     ASSERT_NE(Director::instance().glRenderer(), nullptr) << "no EGL context";
-    enter("Makeup_Home", "Mackup_view");
-    game->advance(0.3);
-    auto* v = dynamic_cast<Mackup_view*>(game->screen());
+    Mackup_view* v = armLipstick();
     ASSERT_NE(v, nullptr);
-    for (int page = 0; page < 2; ++page) {
-        tapNode(*v->Btn_Next);
-        game->advance(0.6);
-    }
-    tapNode(*v->Panel_Lipstick);
-    game->advance(0.45);
-    tapNode(*cell(*v->Item_Scroll[8], 903));
-    game->advance(0.6);
     ASSERT_EQ(v->Panel_Lipstick->tag(), 1);
     game->step(2);
     Image before = game->screenshot();
@@ -65,4 +73,23 @@ TEST_F(MakeupPixelTest, ALipstickStrokeRevealsTheNewColourOnlyWherePainted) {
               12)
         << "still the snapshot where it did not";
     EXPECT_LT(difference(at(after, cheek.x, cheek.y), at(before, cheek.x, cheek.y)), 12);
+}
+
+// Hearts and sparkles sit on the panel's atlas page and draw with its blend, so they join the
+// panel's batch rather than break it.
+TEST_F(MakeupPixelTest, PaintingWithTheLipstickAmongHeartsAndSparklesTakesAtMostFifteenCalls) {
+    GLRenderer* gl = Director::instance().glRenderer();
+    ASSERT_NE(gl, nullptr) << "no EGL context";
+    Mackup_view* v = armLipstick();
+    ASSERT_NE(v, nullptr);
+    Vec2 button = centre(*v->Panel_Lipstick);
+    game->touchDown(button.x, button.y);
+    unsigned worst = 0;
+    for (int i = 0; i < 20; ++i) {
+        game->touchMove(320.f + float(i % 10) * 5, 381.5f);
+        game->step();
+        worst = std::max(worst, gl->drawCalls());
+    }
+    game->touchUp(370, 381.5f);
+    EXPECT_LE(worst, 15u);
 }

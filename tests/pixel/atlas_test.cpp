@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/particles/ParticleConfig.h"
 #include "tests/harness/GameHarness.h"
 #include "tests/pixel/PixelTest.h"
 
@@ -33,8 +34,13 @@ TEST_F(AtlasTest, EveryFrameKeepsItsNameSizeAndPixels) {
     ASSERT_GT(names.size(), 100u) << "no atlas index in " << SALON_ASSET_DIR;
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
-        auto bytes = files_.readAsset(name);
-        ASSERT_TRUE(bytes) << "the loose picture stays";
+        // A particle file's own picture is listed as "file.plist#picture.png".
+        std::optional<std::vector<uint8_t>> bytes;
+        if (size_t hash = name.find('#'); hash != std::string::npos)
+            bytes = ParticleConfig::load(files_, name.substr(0, hash)).textureImage;
+        else
+            bytes = files_.readAsset(name);
+        ASSERT_TRUE(bytes && !bytes->empty()) << "the loose picture stays";
         auto loose = Image::decodePng(bytes->data(), bytes->size());
         ASSERT_TRUE(loose);
         Texture2D* t = cache_->addImage(name);

@@ -5,10 +5,16 @@ texture cache finds them on a page through the index (`atlases.txt`). Every fram
 pixels exactly and is ringed by one pixel of its own edge, so filtering at its border samples
 what the loose image's clamped edge gave.
 """
+import base64
 import fnmatch
+import io
 import os
+import plistlib
+import zlib
 
 import cairo
+
+import outline
 
 INDEX = 'atlases.txt'
 # Page shapes, each at most about 6 MB: such a page goes to the GPU without a hitch (a texture
@@ -22,8 +28,10 @@ BORDER = 1
 DRAW_ORDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'draw-order.txt')
 
 # First match wins. Images drawn on several screens (the makeup and dress-up strips share a
-# few) share the ui pages; stamps, particle
-# textures, the splash and the window icon stay loose (each is drawn alone anyway).
+# few) share the ui pages; stamps, most particle textures, the splash and the window icon stay
+# loose (each is drawn alone anyway). The strips' sparkle trail and the hearts of a tap (a
+# picture inside bl.plist, listed as "bl.plist#bl_heart.png") are drawn among the panel's
+# buttons, so they join their batch.
 GROUPS = (
     ('ui', ('panel.png', 'Btn_Next.png', 'Btn_Prev.png', 'Setting.png', 'Music_on.png',
             'Music_off.png', 'Sound.png', 'Mute.png', 'Share.png', 'Home.png', 'Level.png',
@@ -33,7 +41,7 @@ GROUPS = (
             'mackup_panel_*.png', 'Move_*.png', 'Spa_soupstand.png', 'Spa_panel_*.png',
             'Spa_Panel*.png', 'Spa_cuketable.png', 'Spa_mask_box*.png', 'Spa_brush[0-9].png',
             'Spa_eyeBro.png', 'Spa_needle.png', 'Spa_soap.png', 'Spa_MovePimpleRemover.png',
-            'Spa_Stemmer.png', 'Spa_Moveplucker_*.png')),
+            'Spa_Stemmer.png', 'Spa_Moveplucker_*.png', 'fx_sparkle.png', 'bl.plist#*')),
     ('menu', ('Main_*.png', 'More_Button.png')),
     ('selection', ('Level_*.png',)),
     ('spa', ('Spa_*.png', 'spa_*.png', 'spasection_*.png', 'HairCut*.png', 'Face_Durtmask*.png')),
@@ -63,6 +71,24 @@ def group_of(name):
         if any(fnmatch.fnmatchcase(name, p) for p in patterns):
             return group
     return None
+
+
+def _embedded_images(out):
+    """{'file.plist#name.png': surface} of the pictures particle files carry inside."""
+    found = {}
+    for name in sorted(os.listdir(out)):
+        if not name.endswith('.plist'):
+            continue
+        with open(os.path.join(out, name), 'rb') as f:
+            config = plistlib.load(f)
+        data, texture = config.get('textureImageData'), config.get('textureFileName')
+        if not data or not texture:
+            continue
+        png = base64.b64decode(data)
+        if not png.startswith(b'\x89PNG'):
+            png = zlib.decompress(png, 15 + 32)  # gzip or zlib
+        found['%s#%s' % (name, texture)] = cairo.ImageSurface.create_from_png(io.BytesIO(png))
+    return found
 
 
 def _skyline(sizes, order, width, height):
@@ -144,16 +170,23 @@ def _paint(ctx, image, x, y, w, h):
 
 def write_all(out):
     """Writes every page and the index into the asset folder `out`; returns the file names."""
-    by_group = {}
+    by_group, images_of_pack = {}, []
     for name in sorted(os.listdir(out)):
-        group = group_of(name) if name.endswith('.png') and not name.startswith('atlas-') else None
+        if not name.endswith('.png') or name.startswith('atlas-'):
+            continue
+        images_of_pack.append(name)
+        group = group_of(name)
         if group:
             by_group.setdefault(group, []).append(name)
+    embedded = {n: s for n, s in _embedded_images(out).items() if group_of(n)}
+    for name in embedded:
+        by_group.setdefault(group_of(name), []).append(name)
     lines, written = [], []
     drawn = _draw_order()
     for group, _ in GROUPS:
         names = by_group.get(group, [])
-        images = {n: cairo.ImageSurface.create_from_png(os.path.join(out, n)) for n in names}
+        images = {n: embedded.get(n) or cairo.ImageSurface.create_from_png(os.path.join(out, n))
+                  for n in names}
         sizes = {n: (s.get_width(), s.get_height()) for n, s in images.items()}
         placed, pages = _pack(sizes, drawn)
         surfaces = [cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h) for w, h in pages]
@@ -176,7 +209,7 @@ def write_all(out):
     with open(os.path.join(out, INDEX), 'w') as f:
         f.write('# frame\tpage\tpage width\tpage height\tx\ty\twidth\theight\n')
         f.write('\n'.join(sorted(lines)) + '\n')
-    return written + [INDEX]
+    return written + [INDEX, outline.write_all(out, images_of_pack)]
 
 
 if __name__ == '__main__':
@@ -184,7 +217,7 @@ if __name__ == '__main__':
     import time
     t0 = time.time()
     written = write_all(sys.argv[1])
-    print('assets: %-15s %3d pages in %.1f s' % ('atlases', len(written) - 1, time.time() - t0),
+    print('assets: %-15s %3d pages in %.1f s' % ('atlases', len(written) - 2, time.time() - t0),
           flush=True)
     if len(sys.argv) > 2:
         with open(sys.argv[2], 'w') as f:
