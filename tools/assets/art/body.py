@@ -233,6 +233,11 @@ def edge_shade(c, builders, col, depth=5.0, alpha=0.22):
             c.restore()
             c.fill()
 
+    c.new_path()
+    for b in builders:
+        b()
+    x1, y1, x2, y2 = c.fill_extents()
+    c.new_path()
     for r in (depth * 0.45, depth):
         for k in range(8):
             a = 2 * math.pi * k / 8
@@ -244,7 +249,12 @@ def edge_shade(c, builders, col, depth=5.0, alpha=0.22):
             c.set_source_rgba(0, 0, 0, 1)
             shapes(r * math.cos(a), r * math.sin(a))
             c.pop_group_to_source()
+            # bounded, so recordings can measure the ink
+            c.save()
+            c.rectangle(x1, y1, x2 - x1, y2 - y1)
+            c.clip()
             c.paint_with_alpha(alpha * weight / 5.0)
+            c.restore()
 
 
 def crease(c, pts, col, w=1.1, alpha=0.55):

@@ -93,10 +93,20 @@ def piece(c, pts, t=0.45):
     return lambda: shape(c, pts, t)
 
 
-def cut_out(c, draw_hole):
-    """Clear a hole (a neckline) through what is drawn so far in the current group."""
+def with_hole(c, draw, hole, box):
+    """Draw a garment and cut a hole (a neckline) through it alone.
+
+    The result is laid down inside `box` (canvas x0, y0, x1, y1), so recordings that
+    measure their ink stay bounded.
+    """
+    c.push_group()
+    draw()
     c.save()
     c.set_operator(cairo.OPERATOR_CLEAR)
-    draw_hole()
+    hole()
     c.fill()
     c.restore()
+    c.pop_group_to_source()
+    (ax, ay), (bx, by) = L(box[0], box[1]), L(box[2], box[3])
+    c.rectangle(min(ax, bx), min(ay, by), abs(bx - ax), abs(by - ay))
+    c.fill()

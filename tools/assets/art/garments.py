@@ -9,7 +9,7 @@ from . import palette as P
 from .draw import (ellipse, paint, fill, stroke, ribbon, darker, lighter, heart, rounded_star, sparkle,
                    rgb, rrect_c, smooth_poly)
 from .body import CX, L, LP, torso_outline, arm_builder, arm_points, leg_builder, torso_half, shoulder_builder
-from .cloth import shape, clip_to, dots, stripes, stitches, fold, cloth, piece, cut_out
+from .cloth import shape, clip_to, dots, stripes, stitches, fold, cloth, piece, with_hole
 
 # ------------------------------------------------------------ tops
 
@@ -68,12 +68,8 @@ def top_builders(c, sleeve, neck):
 
 def draw_top(c, item):
     col, sleeve, neck, deco = TOPS[item - 1]
-    c.push_group()
     parts = top_builders(c, sleeve, neck)
-    cloth(c, parts, col)
-    cut_out(c, _neck_hole(c, neck))
-    c.pop_group_to_source()
-    c.paint()
+    with_hole(c, lambda: cloth(c, parts, col), _neck_hole(c, neck), (CX - 100, 600, CX + 100, 880))
     _neck_line(c, neck, col)
     line = darker(col, 0.3)
     # the hem band and cuffs, stitched
@@ -334,11 +330,9 @@ def draw_dress(c, item):
     if sleeve:
         parts += _sleeves(c, sleeve)
     body_col = darker(col, 0.04)
-    c.push_group()
-    cloth(c, parts, body_col, light_r=(14, 24))
-    cut_out(c, _neck_hole(c, 'straps' if strap else ('sailor' if kind == 'stars' else 'round')))
-    c.pop_group_to_source()
-    c.paint()
+    with_hole(c, lambda: cloth(c, parts, body_col, light_r=(14, 24)),
+              _neck_hole(c, 'straps' if strap else ('sailor' if kind == 'stars' else 'round')),
+              (CX - 100, 600, CX + 100, 880))
     if strap:
         for sgn in (-1, 1):
             ribbon(c, LP([(CX + sgn * 24, 806), (CX + sgn * 27, 820), (CX + sgn * 30, 828)]), 5, n=3)
