@@ -1,7 +1,7 @@
 """The dress-up girl's whole figure, and the measures her clothes are cut to.
 
 Everything is in the dress-up screen's canvas units, which are the look units
-of its layers. She stands on x 380: shoulders at y 812, waist 705, hips 640,
+of its layers. She stands on x 380: shoulders at y 817, waist 705, hips 640,
 knees 442, ankles 276, soles 252. The face is the big girl's, scaled about the
 eyes (girl.DRESS), so the face layers still land where the screen puts them.
 """
@@ -42,10 +42,10 @@ def _lerp_table(table, y):
 # ------------------------------------------------------------ measures
 
 # Half width of the torso at a height: shoulders, chest, waist, hips.
-TORSO_HALF = [(826, 11), (823, 22), (818, 32), (810, 37), (798, 36), (770, 32), (735, 27), (705, 24),
+TORSO_HALF = [(831, 11), (828, 22), (823, 32), (815, 37), (802, 36), (772, 32), (735, 27), (705, 24),
               (672, 29), (640, 35), (612, 35), (596, 30)]
-TORSO_TOP, TORSO_BOTTOM = 826.0, 588.0
-NECK = [(CX, 860), (CX, 840), (CX, 818)]
+TORSO_TOP, TORSO_BOTTOM = 831.0, 588.0
+NECK = [(CX, 860), (CX, 843), (CX, 823)]
 
 
 def torso_half(y):
@@ -53,7 +53,7 @@ def torso_half(y):
 
 
 # Arms hang a little away from the waist: shoulder, elbow, wrist.
-SHOULDER = (38.0, 806.0)
+SHOULDER = (38.0, 811.0)
 ELBOW = (54.0, 716.0)
 WRIST = (59.0, 636.0)
 HAND = (60.5, 622.0)
@@ -62,7 +62,7 @@ ARM_W = [(0.0, 21.0), (0.25, 17.0), (0.5, 13.0), (0.68, 14.0), (1.0, 10.0)]     
 
 def arm_points(sgn, upto=1.0):
     """Centre line of an arm from the shoulder, cut at the fraction `upto` of its length."""
-    pts = [(CX + sgn * SHOULDER[0], SHOULDER[1]), (CX + sgn * 46, 760), (CX + sgn * ELBOW[0], ELBOW[1]),
+    pts = [(CX + sgn * SHOULDER[0], SHOULDER[1]), (CX + sgn * 46, 762), (CX + sgn * ELBOW[0], ELBOW[1]),
            (CX + sgn * 57, 676), (CX + sgn * WRIST[0], WRIST[1])]
     return _cut(pts, upto)
 
@@ -186,7 +186,7 @@ def foot_builder(c, sgn):
 
 
 def neck_builder(c):
-    return lambda: ribbon(c, NECK, lambda s: 20 + 5 * s * s, n=4)
+    return lambda: ribbon(c, NECK, lambda s: 21 + 6 * s * s, n=4)
 
 
 def shoulder_builder(c, sgn, grow=0.0):
@@ -299,7 +299,7 @@ def draw_skin(c, skin=P.SKIN):
         crease(c, [(fx - sgn * 5, fy - 5), (fx + sgn * 2, fy - 6.5), (fx + sgn * 8, fy - 4)], shade, 0.8, 0.4)
     # collarbones
     for sgn in (-1, 1):
-        crease(c, [(CX + sgn * 6, 818), (CX + sgn * 16, 816), (CX + sgn * 26, 818)], shade, 0.9, 0.35)
+        crease(c, [(CX + sgn * 6, 823), (CX + sgn * 16, 821), (CX + sgn * 26, 823)], shade, 0.9, 0.35)
 
 
 def draw_underclothes(c):
@@ -308,7 +308,7 @@ def draw_underclothes(c):
     out = [(CX, 794)] + torso_outline(0.6, 800, 690)
     # straps up to the shoulders
     for sgn in (-1, 1):
-        ribbon(c, LP([(CX + sgn * 20, 796), (CX + sgn * 22, 812), (CX + sgn * 24, 821)]), 3.5, n=3)
+        ribbon(c, LP([(CX + sgn * 20, 796), (CX + sgn * 22, 815), (CX + sgn * 24, 826)]), 3.5, n=3)
         paint(c, vest, line=outline_of(vest), lw=0.8, shade=0.05)
 
     def vest_shape():
@@ -323,20 +323,20 @@ def draw_underclothes(c):
         fill(c, trim)
     _bow(c, CX, 790, 4.5, P.HOT_PINK)
     pants = P.rgb('#FFC9DF')
-    shape = torso_outline(1.0, 702, 600)
+    shape = torso_outline(1.0, 700, 604)
     builders = [lambda: smooth_poly(c, LP(shape), 0.35)]
     for sgn in (-1, 1):
-        builders.append(leg_builder(c, sgn, 618, 574, 2.0))
+        builders.append(leg_builder(c, sgn, 618, 592, 3.0))
     union(c, builders, pants, LW, shade=0.12)
     edge_shade(c, builders, pants, 3.0, 0.25)
     for sgn in (-1, 1):
         for i in range(5):
             x = CX + sgn * (8 + i * 5.5)
-            ellipse(c, x, 574 + i * 0.6, 3, 2.2)
+            ellipse(c, x, 592 + i * 0.6, 3, 2.2)
             fill(c, (1, 1, 1), 0.9)
     c.new_path()
-    c.move_to(*L(CX - 30, 698))
-    c.line_to(*L(CX + 30, 698))
+    c.move_to(*L(CX - 28, 696))
+    c.line_to(*L(CX + 28, 696))
     c.set_dash([2.0, 2.0])
     stroke(c, darker(pants, 0.15), 0.8)
     c.set_dash([])

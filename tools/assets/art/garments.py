@@ -27,25 +27,25 @@ TOP_HEM = 668.0
 def _neck_hole(c, kind):
     def hole():
         if kind in ('round', 'collar', 'hood'):
-            ellipse(c, CX, 828, 13, 12)
+            ellipse(c, CX, 833, 13, 12)
         elif kind == 'sailor':
             c.new_sub_path()
-            c.move_to(CX - 17, 832)
-            c.line_to(CX, 800)
-            c.line_to(CX + 17, 832)
+            c.move_to(CX - 17, 837)
+            c.line_to(CX, 805)
+            c.line_to(CX + 17, 837)
             c.close_path()
         elif kind == 'straps':
-            smooth_poly(c, [(CX - 30, 836), (CX - 24, 808), (CX, 796), (CX + 24, 808), (CX + 30, 836)], 0.4)
+            smooth_poly(c, [(CX - 30, 841), (CX - 24, 813), (CX, 801), (CX + 24, 813), (CX + 30, 841)], 0.4)
     return hole
 
 
 def _neck_line(c, kind, col):
     if kind in ('round', 'hood'):
         c.new_path()
-        c.arc(CX, 828, 13, 3.4, 6.02)
+        c.arc(CX, 833, 13, 3.4, 6.02)
         stroke(c, darker(col, 0.3), 2.6)
         c.new_path()
-        c.arc(CX, 828, 13, 3.4, 6.02)
+        c.arc(CX, 833, 13, 3.4, 6.02)
         stroke(c, lighter(col, 0.3), 1.2)
 
 
@@ -53,7 +53,7 @@ def _sleeves(c, sleeve):
     out = []
     for sgn in (-1, 1):
         if sleeve == 'puff':
-            x, y = L(CX + sgn * 44, 802)
+            x, y = L(CX + sgn * 44, 807)
             out.append(lambda x=x, y=y: ellipse(c, x, y, 15, 14))
         elif sleeve:
             out.append(arm_builder(c, sgn, sleeve, grow=3.5))
@@ -62,7 +62,7 @@ def _sleeves(c, sleeve):
 
 
 def top_builders(c, sleeve, neck):
-    body = piece(c, torso_outline(2.5, 826 if neck != 'straps' else 812, TOP_HEM), 0.45)
+    body = piece(c, torso_outline(2.5, 831 if neck != 'straps' else 817, TOP_HEM), 0.45)
     return [body] + _sleeves(c, sleeve)
 
 
@@ -83,48 +83,50 @@ def draw_top(c, item):
     # folds at the waist and under the arms
     for sgn in (-1, 1):
         fold(c, [(CX + sgn * 18, 700), (CX + sgn * 14, 684), (CX + sgn * 16, 672)], col)
-        fold(c, [(CX + sgn * 33, 792), (CX + sgn * 27, 778)], col, 1.0)
+        fold(c, [(CX + sgn * 33, 797), (CX + sgn * 27, 778)], col, 1.0)
     if deco == 'heart':
         heart(c, CX, 760, 11)
         paint(c, P.HOT_PINK, lw=1.2, shade=0.3)
-        for dx, dy in ((-18, 782), (20, 740), (16, 790), (-20, 728)):
+        for dx, dy in ((-18, 787), (20, 740), (16, 795), (-20, 728)):
             heart(c, CX + dx, dy, 3.2)
             fill(c, (1, 1, 1), 0.85)
     elif deco == 'buttons':
-        stitches(c, [(CX + 4, 812), (CX + 4, 672)], darker(col, 0.25))
-        for y in (798, 774, 750, 726, 702):
+        stitches(c, [(CX + 4, 817), (CX + 4, 672)], darker(col, 0.25))
+        for y in (803, 774, 750, 726, 702):
             ellipse(c, CX, y, 2.6, 2.6)
             paint(c, (1, 1, 1), line=line, lw=0.7, shade=0.1)
         for sgn in (-1, 1):
-            shape(c, [(CX, 826), (CX + sgn * 10, 836), (CX + sgn * 24, 828), (CX + sgn * 20, 814), (CX + sgn * 4, 812)], 0.5)
+            shape(c, [(CX, 831), (CX + sgn * 10, 841), (CX + sgn * 24, 833), (CX + sgn * 20, 819), (CX + sgn * 4, 817)], 0.5)
             paint(c, (1, 1, 1), lw=1.0, shade=0.08)
             for i in range(3):                    # the puff's gathers
-                fold(c, [(CX + sgn * (38 + i * 5), 814), (CX + sgn * (39 + i * 5), 792)], col, 0.9)
+                fold(c, [(CX + sgn * (38 + i * 5), 819), (CX + sgn * (39 + i * 5), 797)], col, 0.9)
     elif deco == 'sailor':
-        clip_to(c, [piece(c, torso_outline(2.5, 812, TOP_HEM), 0.45)],
-                lambda: stripes(c, 320, 440, 672, 800, 16, 5, [rgb('#4C9BE8')]))
-        shape(c, [(CX - 30, 830), (CX - 40, 806), (CX - 14, 806), (CX, 792), (CX + 14, 806), (CX + 40, 806),
-                  (CX + 30, 830), (CX + 16, 832), (CX, 800), (CX - 16, 832)], 0.25)
+        clip_to(c, [piece(c, torso_outline(2.5, 817, TOP_HEM), 0.45)],
+                lambda: stripes(c, 320, 440, 672, 805, 16, 5, [rgb('#4C9BE8')]))
+        shape(c, [(CX - 30, 835), (CX - 40, 811), (CX - 14, 811), (CX, 797), (CX + 14, 811), (CX + 40, 811),
+                  (CX + 30, 835), (CX + 16, 837), (CX, 805), (CX - 16, 837)], 0.25)
         paint(c, rgb('#3C4F9E'), lw=1.1, shade=0.1)
-        stitches(c, [(CX - 34, 810), (CX - 14, 810), (CX, 797), (CX + 14, 810), (CX + 34, 810)], (1, 1, 1))
+        stitches(c, [(CX - 34, 815), (CX - 14, 815), (CX, 802), (CX + 14, 815), (CX + 34, 815)], (1, 1, 1))
         for d in (-1, 1):
-            smooth_poly(c, [(CX, 800), (CX + d * 10, 806), (CX + d * 9, 794)], 0.5)
+            smooth_poly(c, [(CX, 805), (CX + d * 10, 811), (CX + d * 9, 799)], 0.5)
             paint(c, P.RED, lw=0.9, shade=0.25)
-            ribbon(c, [(CX, 798), (CX + d * 5, 786)], 3.5, n=2)
+            ribbon(c, [(CX, 803), (CX + d * 5, 791)], 3.5, n=2)
             paint(c, P.RED, lw=0.7, shade=0.2)
-        ellipse(c, CX, 800, 2.8, 3)
+        ellipse(c, CX, 805, 2.8, 3)
         paint(c, darker(P.RED, 0.1), lw=0.6, shade=0)
     elif deco == 'pocket':
-        # the hood lying round the neck, a kangaroo pocket and drawstrings
-        ribbon(c, LP([(CX - 26, 822), (CX - 14, 838), (CX, 842), (CX + 14, 838), (CX + 26, 822)]), 9, n=4)
-        paint(c, darker(col, 0.08), lw=1.0, shade=0.2)
+        # the hood folded down behind her neck, a kangaroo pocket and drawstrings
+        for sgn in (-1, 1):
+            shape(c, [(CX + sgn * 11, 830), (CX + sgn * 12, 846), (CX + sgn * 22, 846), (CX + sgn * 33, 833),
+                      (CX + sgn * 22, 834)], 0.4)
+            paint(c, darker(col, 0.1), lw=1.0, shade=0.25)
         shape(c, [(CX - 24, 720), (CX + 24, 720), (CX + 30, 684), (CX - 30, 684)], 0.2)
         paint(c, darker(col, 0.08), lw=1.0, shade=0.15)
         stitches(c, [(CX - 21, 717), (CX + 21, 717)], lighter(col, 0.5))
         for sgn in (-1, 1):
-            ribbon(c, LP([(CX + sgn * 6, 820), (CX + sgn * 7, 800), (CX + sgn * 6, 788)]), 1.8, n=3)
+            ribbon(c, LP([(CX + sgn * 6, 825), (CX + sgn * 7, 805), (CX + sgn * 6, 793)]), 1.8, n=3)
             fill(c, (1, 1, 1))
-            ellipse(c, CX + sgn * 6, 786, 2.2, 2.6)
+            ellipse(c, CX + sgn * 6, 791, 2.2, 2.6)
             fill(c, (1, 1, 1))
     elif deco == 'peplum':
         # a frilled hem and gathered straps; stars on the front
@@ -133,11 +135,11 @@ def draw_top(c, item):
             ellipse(c, x, TOP_HEM + 1, 6, 7)
             paint(c, lighter(col, 0.25), lw=0.9, shade=0.2)
         for sgn in (-1, 1):
-            ribbon(c, LP([(CX + sgn * 24, 806), (CX + sgn * 28, 822), (CX + sgn * 32, 828)]), 5.5, n=3)
+            ribbon(c, LP([(CX + sgn * 24, 811), (CX + sgn * 28, 827), (CX + sgn * 32, 833)]), 5.5, n=3)
             paint(c, col, lw=0.9, shade=0.15)
         rounded_star(c, CX, 758, 12, 6)
         paint(c, P.YELLOW, lw=1.2, shade=0.3)
-        for x, y in ((362, 790), (402, 724), (360, 716), (400, 788), (380, 700)):
+        for x, y in ((362, 795), (402, 724), (360, 716), (400, 793), (380, 700)):
             sparkle(c, x, y, 4.5)
             fill(c, (1, 1, 1), 0.95)
 
@@ -326,7 +328,7 @@ def draw_dress(c, item):
             ellipse(c, x, y + 2, 9, 6)
             paint(c, lighter(col, 0.35), lw=0.8, shade=0.1)
     # bodice, sleeves and straps
-    parts = [piece(c, torso_outline(2.5, 812 if strap else 826, 700), 0.45)]
+    parts = [piece(c, torso_outline(2.5, 817 if strap else 831, 700), 0.45)]
     if sleeve:
         parts += _sleeves(c, sleeve)
     body_col = darker(col, 0.04)
@@ -335,12 +337,12 @@ def draw_dress(c, item):
               (CX - 100, 600, CX + 100, 880))
     if strap:
         for sgn in (-1, 1):
-            ribbon(c, LP([(CX + sgn * 24, 806), (CX + sgn * 27, 820), (CX + sgn * 30, 828)]), 5, n=3)
+            ribbon(c, LP([(CX + sgn * 24, 811), (CX + sgn * 27, 825), (CX + sgn * 30, 833)]), 5, n=3)
             paint(c, col, lw=0.9, shade=0.15)
     else:
         _neck_line(c, 'round', body_col)
     for sgn in (-1, 1):
-        fold(c, [(CX + sgn * 30, 790), (CX + sgn * 24, 772)], body_col, 1.0)
+        fold(c, [(CX + sgn * 30, 795), (CX + sgn * 24, 772)], body_col, 1.0)
     if kind == 'party':
         for sgn in (-1, 1):
             c.new_path()
@@ -355,16 +357,16 @@ def draw_dress(c, item):
         paint(c, lighter(col, 0.35) if kind != 'stars' else P.YELLOW, lw=1.0, shade=0.1)
         stitches(c, [(CX - torso_half(705), 705), (CX + torso_half(705), 705)], darker(col, 0.2), 0.7)
     if kind == 'gown':
-        rounded_star(c, CX, 790, 8, 4)
+        rounded_star(c, CX, 795, 8, 4)
         paint(c, P.YELLOW, lw=1.0)
     elif kind == 'stars':
-        shape(c, [(CX - 16, 834), (CX, 798), (CX + 16, 834), (CX + 24, 826), (CX, 788), (CX - 24, 826)], 0.3)
+        shape(c, [(CX - 16, 839), (CX, 803), (CX + 16, 839), (CX + 24, 831), (CX, 793), (CX - 24, 831)], 0.3)
         paint(c, (1, 1, 1), lw=0.9, shade=0.1)
     elif kind == 'sun':
-        for y in (790, 770, 750, 730):
+        for y in (795, 770, 750, 730):
             ellipse(c, CX, y, 2.4, 2.4)
             paint(c, (1, 1, 1), lw=0.6, shade=0.1)
     elif kind == 'long':
-        for y in (800, 776, 752, 728):
+        for y in (805, 776, 752, 728):
             heart(c, CX, y, 3)
             fill(c, (1, 1, 1), 0.9)
