@@ -27,15 +27,13 @@ def LP(pts):
     return [L(x, y) for x, y in pts]
 
 
-def _lerp_table(table, y):
-    """Value at y of a (y, value) table sorted by falling y, held at its ends."""
-    if y >= table[0][0]:
-        return table[0][1]
-    for (y0, v0), (y1, v1) in zip(table, table[1:]):
-        if y1 <= y <= y0:
-            t = (y0 - y) / (y0 - y1)
-            t = t * t * (3 - 2 * t)
-            return v0 + (v1 - v0) * t
+def smooth_lookup(table, k):
+    """Value at k of a (key, value) table sorted by rising key, eased between rows, held at its ends."""
+    k = min(max(k, table[0][0]), table[-1][0])
+    for (k0, v0), (k1, v1) in zip(table, table[1:]):
+        if k0 <= k <= k1:
+            t = (k - k0) / (k1 - k0)
+            return v0 + (v1 - v0) * t * t * (3 - 2 * t)
     return table[-1][1]
 
 
@@ -44,12 +42,13 @@ def _lerp_table(table, y):
 # Half width of the torso at a height: shoulders, chest, waist, hips.
 TORSO_HALF = [(831, 11), (828, 22), (823, 32), (815, 37), (802, 36), (772, 32), (735, 27), (705, 24),
               (672, 29), (640, 35), (612, 35), (596, 30)]
+_TORSO_BY_DEPTH = [(-y, v) for y, v in TORSO_HALF]
 TORSO_TOP, TORSO_BOTTOM = 831.0, 588.0
 NECK = [(CX, 860), (CX, 843), (CX, 823)]
 
 
 def torso_half(y):
-    return _lerp_table(TORSO_HALF, y)
+    return smooth_lookup(_TORSO_BY_DEPTH, -y)
 
 
 # Arms hang a little away from the waist: shoulder, elbow, wrist.
@@ -68,7 +67,7 @@ def arm_points(sgn, upto=1.0):
 
 
 def arm_width(s):
-    return _lerp_s(ARM_W, s)
+    return smooth_lookup(ARM_W, s)
 
 
 # Legs: hip, knee, ankle; widths from the hip (s 0) to the ankle (s 1).
@@ -100,7 +99,7 @@ def leg_s(y):
 
 
 def leg_width(s):
-    return _lerp_s(LEG_W, s)
+    return smooth_lookup(LEG_W, s)
 
 
 def leg_width_at(y):
@@ -108,16 +107,6 @@ def leg_width_at(y):
 
 
 FOOT = (17.0, 262.0)            # centre of each foot, either side of x 380
-
-
-def _lerp_s(table, s):
-    s = min(max(s, 0.0), 1.0)
-    for (s0, w0), (s1, w1) in zip(table, table[1:]):
-        if s0 <= s <= s1:
-            t = (s - s0) / (s1 - s0)
-            t = t * t * (3 - 2 * t)
-            return w0 + (w1 - w0) * t
-    return table[-1][1]
 
 
 def _cut(pts, upto, start=0.0):

@@ -11,7 +11,7 @@ from .draw import (ellipse, paint, fill, ribbon, smooth_poly, union, darker, lig
 from . import girl as G
 from . import hair as H
 from . import looks as K
-from .body import round_shade, edge_shade
+from .body import round_shade, edge_shade, smooth_lookup
 from .girl import Frame, framed
 
 
@@ -19,14 +19,6 @@ def kid_frame(x, feet, height):
     """Frame that puts a big-girl head on a small child standing at (x, feet)."""
     k = height * 0.17 / G.HEAD_R[1]
     return Frame(k, G.HEAD, (x, feet + height * 0.7), minpx=0.9)
-
-
-def _lerp(table, s):
-    for (s0, w0), (s1, w1) in zip(table, table[1:]):
-        if s0 <= s <= s1:
-            t = (s - s0) / (s1 - s0)
-            return w0 + (w1 - w0) * t * t * (3 - 2 * t)
-    return table[-1][1]
 
 
 class Kid:
@@ -42,7 +34,7 @@ class Kid:
 
     def limb(self, uvs, widths):
         pts = self.pts(uvs)
-        w = lambda s: _lerp(widths, s) * self.h
+        w = lambda s: smooth_lookup(widths, s) * self.h
         return pts, w, (lambda: ribbon(self.c, pts, w, n=5))
 
     def leg(self, sgn):
