@@ -41,7 +41,7 @@ def smooth_lookup(table, k):
 
 # Half width of the torso at a height: shoulders, chest, waist, hips.
 TORSO_HALF = [(831, 11), (828, 22), (823, 32), (815, 37), (802, 36), (772, 32), (735, 27), (705, 24),
-              (672, 29), (640, 35), (612, 35), (596, 30)]
+              (672, 30), (640, 37), (612, 39), (596, 36)]
 _TORSO_BY_DEPTH = [(-y, v) for y, v in TORSO_HALF]
 TORSO_TOP, TORSO_BOTTOM = 831.0, 588.0
 NECK = [(CX, 860), (CX, 843), (CX, 823)]
@@ -72,12 +72,12 @@ def arm_width(s):
 
 # Legs: hip, knee, ankle; widths from the hip (s 0) to the ankle (s 1).
 HIP_Y, KNEE_Y, ANKLE_Y, SOLE_Y = 612.0, 442.0, 276.0, 252.0
-LEG_W = [(0.0, 40.0), (0.22, 34.0), (0.5, 20.5), (0.64, 24.5), (0.8, 17.0), (0.95, 12.0), (1.0, 12.5)]
+LEG_W = [(0.0, 37.0), (0.22, 33.0), (0.5, 20.5), (0.64, 24.5), (0.8, 17.0), (0.95, 12.0), (1.0, 12.5)]
 
 
 def leg_points(sgn, top=HIP_Y, bottom=ANKLE_Y):
     """Centre line of a leg between two heights (hip to ankle by default; lower runs into the foot)."""
-    full = [(CX + sgn * 19, HIP_Y + 10), (CX + sgn * 19, HIP_Y), (CX + sgn * 18, 527), (CX + sgn * 14.5, KNEE_Y),
+    full = [(CX + sgn * 19, HIP_Y + 30), (CX + sgn * 19, HIP_Y), (CX + sgn * 18, 527), (CX + sgn * 14.5, KNEE_Y),
             (CX + sgn * 15.5, 372), (CX + sgn * 13, ANKLE_Y), (CX + sgn * 12.5, 262), (CX + sgn * 12.5, 250)]
     dense = catmull(full, 16)
     n = max(4, int((top - bottom) / 5.0) + 1)
@@ -86,11 +86,14 @@ def leg_points(sgn, top=HIP_Y, bottom=ANKLE_Y):
 
 
 def _at_y(dense, y):
+    """The point of a falling line at a height, held at its ends."""
+    if y >= dense[0][1]:
+        return (dense[0][0], y)
     for (x0, y0), (x1, y1) in zip(dense, dense[1:]):
         if y1 <= y <= y0:
             t = (y0 - y) / max(y0 - y1, 1e-9)
             return (x0 + (x1 - x0) * t, y)
-    return dense[-1]
+    return (dense[-1][0], y)
 
 
 def leg_s(y):
@@ -132,7 +135,11 @@ def _cut(pts, upto, start=0.0):
 # ------------------------------------------------------------ shapes
 
 def torso_outline(grow=0.0, top=TORSO_TOP, bottom=TORSO_BOTTOM, step=6.0):
-    """Closed outline of the torso, grown outward, between two heights."""
+    """Closed outline of the torso, grown outward, between two heights.
+
+    Its top and bottom edges are sampled as finely as its sides, so a smooth curve through
+    the points keeps to the corners instead of bulging past them.
+    """
     ys = []
     y = top
     while y > bottom:
@@ -141,7 +148,11 @@ def torso_outline(grow=0.0, top=TORSO_TOP, bottom=TORSO_BOTTOM, step=6.0):
     ys.append(bottom)
     right = [(CX + torso_half(y) + grow, y) for y in ys]
     left = [(CX - torso_half(y) - grow, y) for y in reversed(ys)]
-    return right + left
+
+    def across(a, b):
+        n = max(1, int(abs(b[0] - a[0]) / step))
+        return [(a[0] + (b[0] - a[0]) * i / n, a[1]) for i in range(1, n)]
+    return right + across(right[-1], left[0]) + left + across(left[-1], right[0])
 
 
 def arm_builder(c, sgn, upto=1.0, grow=0.0):
@@ -294,7 +305,8 @@ def draw_skin(c, skin=P.SKIN):
 def draw_underclothes(c):
     """A vest and bloomers, so she is never bare under the clothes."""
     vest, trim = P.rgb('#FFF6FA'), P.rgb('#FFB3D4')
-    out = [(CX, 794)] + torso_outline(0.6, 800, 690)
+    # the top edge dips to a scoop in the middle
+    out = [(CX, 794)] + [p for p in torso_outline(0.6, 800, 690) if p[1] < 800 or abs(p[0] - CX) > 30]
     # straps up to the shoulders
     for sgn in (-1, 1):
         ribbon(c, LP([(CX + sgn * 20, 796), (CX + sgn * 22, 815), (CX + sgn * 24, 826)]), 3.5, n=3)

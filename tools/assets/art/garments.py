@@ -157,19 +157,20 @@ BOTTOMS = [
 WAIST = 708.0
 
 
-def _hips(c, bottom=596.0):
-    return piece(c, torso_outline(2.5, WAIST, bottom), 0.35)
+def _hips(c, bottom=604.0):
+    # a little inside the waistband and the legs, so no corner of it peeks out
+    return piece(c, torso_outline(2.0, WAIST, bottom), 0.35)
 
 
-def _waistband(c, col, y=WAIST - 5):
-    w = torso_half(y) + 3
+def _waistband(c, col, y=WAIST - 4):
+    w = torso_half(y) + 2.5
     rrect_c(c, CX, y, 2 * w, 9, 3)
     paint(c, darker(col, 0.12), lw=1.0, shade=0.15)
     stitches(c, [(CX - w + 3, y - 2.5), (CX + w - 3, y - 2.5)], lighter(col, 0.5), 0.7)
 
 
 def _trousers(c, col, y_end):
-    parts = [_hips(c)] + [leg_builder(c, sgn, 620, y_end, grow=6.0) for sgn in (-1, 1)]
+    parts = [_hips(c)] + [leg_builder(c, sgn, 624, y_end, grow=7.0) for sgn in (-1, 1)]
     cloth(c, parts, col, light_r=(16, 60))
     return parts
 
@@ -182,8 +183,8 @@ def draw_bottom(c, item):
         _trousers(c, col, y_end)
         for sgn in (-1, 1):
             # outer seams, and the cuff at the end of each leg
-            x_end = CX + sgn * (torso_half(600) + 2)
-            stitches(c, [(CX + sgn * (torso_half(690) + 1), 690), (x_end, 610)], seam)
+            x_end = CX + sgn * (torso_half(600) - 3)
+            stitches(c, [(CX + sgn * (torso_half(690) - 2), 690), (x_end, 610)], seam)
             ribbon(c, LP([(CX + sgn * 16, y_end + 12), (CX + sgn * 16, y_end)]), 27 - (y_end - 284) * 0.02, n=2)
             paint(c, lighter(col, 0.18) if kind != 'capri' else P.PINK, lw=1.0, shade=0.1)
             if kind != 'shorts':
@@ -224,7 +225,7 @@ def draw_bottom(c, item):
                 fold(c, [(CX + (x - CX) * 0.45, WAIST - 8), (x, y + 4)], col_l, 0.9)
         dots(c, 330, 430, 590, 690, 18, 1.8, (1, 1, 1), 0.9, kind='star')
     elif kind == 'plaid':
-        pts = [(CX - torso_half(WAIST) - 3, WAIST), (CX + torso_half(WAIST) + 3, WAIST), (CX + 54, 548),
+        pts = [(CX - torso_half(WAIST) - 2, WAIST), (CX + torso_half(WAIST) + 2, WAIST), (CX + 54, 548),
                (CX, 540), (CX - 54, 548)]
         parts = [piece(c, pts, 0.2)]
         cloth(c, parts, col, light_r=(16, 30))
@@ -241,7 +242,7 @@ def draw_bottom(c, item):
         for i in range(-3, 4):                  # pleats
             fold(c, [(CX + i * 5, WAIST - 10), (CX + i * 15, 548)], col, 1.1)
     elif kind == 'maxi':
-        pts = [(CX - torso_half(WAIST) - 3, WAIST), (CX + torso_half(WAIST) + 3, WAIST), (CX + 44, 560),
+        pts = [(CX - torso_half(WAIST) - 2, WAIST), (CX + torso_half(WAIST) + 2, WAIST), (CX + 44, 560),
                (CX + 64, 336), (CX + 30, 326), (CX, 322), (CX - 30, 326), (CX - 64, 336), (CX - 44, 560)]
         parts = [piece(c, pts, 0.35)]
         cloth(c, parts, col, light_r=(20, 90))
