@@ -40,8 +40,8 @@ def smooth_lookup(table, k):
 # ------------------------------------------------------------ measures
 
 # Half width of the torso at a height: shoulders, chest, waist, hips.
-TORSO_HALF = [(831, 11), (828, 22), (823, 32), (815, 37), (802, 36), (772, 32), (735, 27), (705, 24),
-              (672, 30), (640, 37), (612, 39), (596, 36)]
+TORSO_HALF = [(831, 12), (828, 24), (823, 35), (815, 40.5), (802, 39.5), (772, 35), (735, 29.5), (705, 26.5),
+              (672, 33), (640, 40.5), (612, 42.5), (596, 39)]
 _TORSO_BY_DEPTH = [(-y, v) for y, v in TORSO_HALF]
 TORSO_TOP, TORSO_BOTTOM = 831.0, 588.0
 NECK = [(CX, 860), (CX, 843), (CX, 823)]
@@ -52,17 +52,17 @@ def torso_half(y):
 
 
 # Arms hang a little away from the waist: shoulder, elbow, wrist.
-SHOULDER = (38.0, 811.0)
-ELBOW = (54.0, 716.0)
-WRIST = (59.0, 636.0)
-HAND = (60.5, 622.0)
-ARM_W = [(0.0, 21.0), (0.25, 17.0), (0.5, 13.0), (0.68, 14.0), (1.0, 10.0)]       # s along the arm
+SHOULDER = (41.0, 811.0)
+ELBOW = (57.5, 716.0)
+WRIST = (62.5, 636.0)
+HAND = (64.0, 622.0)
+ARM_W = [(0.0, 23.0), (0.25, 18.5), (0.5, 14.0), (0.68, 15.0), (1.0, 11.0)]       # s along the arm
 
 
 def arm_points(sgn, upto=1.0):
     """Centre line of an arm from the shoulder, cut at the fraction `upto` of its length."""
-    pts = [(CX + sgn * SHOULDER[0], SHOULDER[1]), (CX + sgn * 46, 762), (CX + sgn * ELBOW[0], ELBOW[1]),
-           (CX + sgn * 57, 676), (CX + sgn * WRIST[0], WRIST[1])]
+    pts = [(CX + sgn * SHOULDER[0], SHOULDER[1]), (CX + sgn * 49.5, 762), (CX + sgn * ELBOW[0], ELBOW[1]),
+           (CX + sgn * 60.5, 676), (CX + sgn * WRIST[0], WRIST[1])]
     return _cut(pts, upto)
 
 
@@ -72,12 +72,12 @@ def arm_width(s):
 
 # Legs: hip, knee, ankle; widths from the hip (s 0) to the ankle (s 1).
 HIP_Y, KNEE_Y, ANKLE_Y, SOLE_Y = 612.0, 442.0, 276.0, 252.0
-LEG_W = [(0.0, 37.0), (0.22, 33.0), (0.5, 20.5), (0.64, 24.5), (0.8, 17.0), (0.95, 12.0), (1.0, 12.5)]
+LEG_W = [(0.0, 40.0), (0.22, 35.5), (0.5, 22.0), (0.64, 26.5), (0.8, 18.5), (0.95, 13.0), (1.0, 13.5)]
 
 
 def leg_points(sgn, top=HIP_Y, bottom=ANKLE_Y):
     """Centre line of a leg between two heights (hip to ankle by default; lower runs into the foot)."""
-    full = [(CX + sgn * 19, HIP_Y + 30), (CX + sgn * 19, HIP_Y), (CX + sgn * 18, 527), (CX + sgn * 14.5, KNEE_Y),
+    full = [(CX + sgn * 20.5, HIP_Y + 30), (CX + sgn * 20.5, HIP_Y), (CX + sgn * 19, 527), (CX + sgn * 14.5, KNEE_Y),
             (CX + sgn * 15.5, 372), (CX + sgn * 13, ANKLE_Y), (CX + sgn * 12.5, 262), (CX + sgn * 12.5, 250)]
     dense = catmull(full, 16)
     n = max(4, int((top - bottom) / 5.0) + 1)
@@ -165,7 +165,7 @@ def leg_builder(c, sgn, top=HIP_Y, bottom=ANKLE_Y, grow=0.0):
     return lambda: ribbon(c, pts, lambda s: leg_width_at(top + (bottom - top) * s) + grow, n=1)
 
 
-def hand_builder(c, sgn, k=1.2):
+def hand_builder(c, sgn, k=1.3):
     x, y = CX + sgn * HAND[0], HAND[1]
     palm = [(-4.5, 13), (4.5, 12), (7, 2), (5.5, -8), (0, -11.5), (-5, -8), (-7, -1), (-6.5, 6)]
 

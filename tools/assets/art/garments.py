@@ -53,7 +53,7 @@ def _sleeves(c, sleeve):
     out = []
     for sgn in (-1, 1):
         if sleeve == 'puff':
-            x, y = L(CX + sgn * 44, 807)
+            x, y = L(CX + sgn * 47, 807)
             out.append(lambda x=x, y=y: ellipse(c, x, y, 15, 14))
         elif sleeve:
             out.append(arm_builder(c, sgn, sleeve, grow=3.5))
