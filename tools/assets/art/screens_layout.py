@@ -299,8 +299,9 @@ def _dress_variants(key, items, base=None):
     return out
 
 
-GRID_LABELS = {'Dress_Top': 'top', 'Dress_Botum': 'bottom', 'Full_Dress': 'dress', 'Stocking': 'st',
-               'Shous': 'sh', 'Necklass': 'neck'}
+# short labels, for the small cells: t top, b bottom, d dress, st stockings, sh shoes, n necklace
+GRID_LABELS = {'Dress_Top': 't', 'Dress_Botum': 'b', 'Full_Dress': 'd', 'Stocking': 'st', 'Shous': 'sh',
+               'Necklass': 'n'}
 
 
 def _dress_grid(rows, cols, base=None):
