@@ -3,6 +3,8 @@
 
     screenshots.py --runner build/bin/salon-headless --assets build/bin/assets --out build/screenshots
 
+    screenshots.py --check-scripts        # only: every script still takes its pictures
+
 Writes, for each size (1080x1920 phone, 2048x2732 tablet), OUT/WxH/N-NAME.png: the main menu,
 the selection, the spa mid-wash, the green mask, makeup finished and dress-up finished, as RGB
 pictures without alpha; OUT/contact-sheet.png with all of them; and OUT/spa.png and
@@ -139,21 +141,33 @@ def contact_sheet(pictures, path, row_h=480):
 
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument('--runner', required=True, help='the headless runner (build/bin/salon-headless)')
-    ap.add_argument('--assets', required=True, help='the asset pack')
-    ap.add_argument('--out', required=True, help='where the set goes')
+    ap.add_argument('--runner', help='the headless runner (build/bin/salon-headless)')
+    ap.add_argument('--assets', help='the asset pack')
+    ap.add_argument('--out', help='where the set goes')
     ap.add_argument('--jobs', type=int, default=2, help='runs at once')
+    ap.add_argument('--check-scripts', action='store_true',
+                    help='only check that every script still takes the pictures the set needs')
     a = ap.parse_args(argv)
-    for what, path in (('runner', a.runner), ('asset folder', a.assets)):
-        if not os.path.exists(path):
+    wanted = {}
+    for _, script, picture, _ in SHOTS:
+        wanted.setdefault(script, set()).add(picture)
+    if a.check_scripts:
+        for name, pictures in sorted(wanted.items()):
+            taken = {m.group(2) for m in map(SHOT_LINE.match, script_lines(name)) if m}
+            missing = sorted(pictures - taken)
+            if missing:
+                raise SystemExit('screenshots: the %s script takes no %s' % (name, ', '.join(missing)))
+        print('screenshots: the %d scripts take all %d pictures' % (len(wanted), len(SHOTS)))
+        return 0
+    for what, path in (('runner', a.runner), ('asset folder', a.assets), ('output folder', a.out)):
+        if not path:
+            ap.error('--%s is needed' % what.split()[0].replace('asset', 'assets').replace('output', 'out'))
+        if what != 'output folder' and not os.path.exists(path):
             ap.error('no %s at %s' % (what, path))
     a.runner, a.assets = os.path.abspath(a.runner), os.path.abspath(a.assets)
 
     work = tempfile.mkdtemp(prefix='salon-shots-')
     try:
-        wanted = {}
-        for _, script, picture, _ in SHOTS:
-            wanted.setdefault(script, set()).add(picture)
         runs = [(size, name) for size in SIZES for name in wanted]
         # the longest runs first (the tablet and the spa), so the workers finish together
         runs.sort(key=lambda r: (r[0] != SIZES[-1], not r[1].startswith('spa')))
