@@ -187,7 +187,7 @@ def round_button(c, col, icon, r=46):
 
 # ------------------------------------------------------------ panels
 
-def tool_panel(c, w=768.0, top=140.0, bottom=-170.0, shelf=-16.0):
+def tool_panel(c, w=768.0, top=140.0, bottom=-170.0, shelf=-6.0):
     """The tray along the bottom of the activity screens, its rim at `top`; clear above it.
 
     The tools rest on a shelf at `shelf`; below it, the band a tall screen shows under the
