@@ -5,7 +5,7 @@
 
 Every name is there; images decode and are not blank; the images one sprite
 swaps between share a size; the girl's layers line up where the screens put
-them; sounds decode with sensible lengths and loops do not click; particle
+them; the dress-up clothes sit on her body in every combination; sounds decode with sensible lengths and loops do not click; particle
 files parse and carry what an emitter needs. Prints one line per failure and
 a closing 'N passed, N failed' line.
 """
@@ -181,6 +181,145 @@ def check_images(assets, names):
     return pngs
 
 
+# ------------------------------------------------------------ the dress-up girl's clothes on her body
+
+# Where the dress-up screen puts the body and each look layer (canvas units = image pixels).
+DRESS_CHAR = ('Dressup_charactre.png', (364.6, 579.43))
+DRESS_LAYERS = {
+    'top': ('Dressup_Char_Top%d.png', 5, (380.06, 766.16)),
+    'bottom': ('Dressup_Char_Down%d.png', 6, (382.54, 547.01)),
+    'dress': ('Dressup_Char_FullDress%d.png', 7, (383.51, 722.72)),
+    'stockings': ('DressUp_Char_Stoking%d.png', 12, (373.03, 424.25)),
+    'shoes': ('DressUp_Char_Shous%d.png', 17, (380.06, 272.32)),
+    'necklace': ('Dressup_char_Necklass%d.png', 12, (380.06, 807.44)),
+}
+SOLID, TOUCH = 230, 40          # covered: at most a tenth of the skin shows through
+# how far past the body's edge a layer may reach: puffed sleeves, boot rims, welts
+FIT_REACH = {'top': 12, 'stockings': 4, 'shoes': 8, 'necklace': 4}
+BODY_X = 380.0
+
+
+def body_regions(char, pos, step=2.0):
+    """Sample points of the body's parts, read off the body image: where it is opaque."""
+    regions = {k: [] for k in ('torso', 'legs', 'feet', 'hands', 'face', 'all')}
+    x0, y0 = pos[0] - char.w / 2.0, pos[1] - char.h / 2.0
+    y = y0 + step / 2
+    while y < y0 + char.h:
+        x = x0 + step / 2
+        while x < x0 + char.w:
+            a = char.alpha_at(pos, x, y)
+            if a > 0:
+                regions['all'].append((x, y))
+            if a == 255:
+                d = abs(x - BODY_X)
+                if 604 <= y <= 790 and d <= 22:
+                    regions['torso'].append((x, y))
+                elif 290 <= y <= 570:
+                    regions['legs'].append((x, y))
+                elif y < 270:
+                    regions['feet'].append((x, y))
+                elif 608 <= y <= 632 and d >= 52:
+                    regions['hands'].append((x, y))
+                elif y >= 860:
+                    regions['face'].append((x, y))
+            x += step
+        y += step
+    return regions
+
+
+def bits(png, pos, pts, level):
+    """The points where the layer's alpha reaches `level`, as a bit set."""
+    out = 0
+    for i, (x, y) in enumerate(pts):
+        if png.alpha_at(pos, x, y) >= level:
+            out |= 1 << i
+    return out
+
+
+def off_body(png, pos, body, body_pos, reach=3):
+    """Pixels of a layer (alpha over half) with no body pixel within `reach`."""
+    x0 = pos[0] - png.w / 2.0
+    n = 0
+    for j in range(0, png.h, 2):
+        for i in range(0, png.w, 2):
+            if png.alpha(i, j) < 128:
+                continue
+            X, Y = x0 + i + 0.5, pos[1] + png.h / 2.0 - j - 0.5
+            if not any(body.alpha_at(body_pos, X + dx, Y + dy) > 0
+                       for dx in (-reach, 0, reach) for dy in (-reach, 0, reach)):
+                n += 1
+    return n
+
+
+def check_dress_fit(pngs):
+    """Each look layer sits on the body, and every combination of them dresses her."""
+    name, cpos = DRESS_CHAR
+    char = pngs.get(name)
+    layers = {k: [pngs.get(fmt % i) for i in range(1, n + 1)] for k, (fmt, n, _) in DRESS_LAYERS.items()}
+    if char is None or any(p is None for ps in layers.values() for p in ps):
+        check('dress-up layers for the fit checks', False, 'body or a look layer is missing')
+        return
+    reg = body_regions(char, cpos)
+    for k in ('torso', 'legs', 'feet', 'hands', 'face'):
+        check('dress-up body has %s' % k, len(reg[k]) > 20, '%d points' % len(reg[k]))
+    pts = reg['torso'] + reg['legs'] + reg['feet'] + reg['hands'] + reg['face']
+    idx, mask = 0, {}
+    for k in ('torso', 'legs', 'feet', 'hands', 'face'):
+        mask[k] = ((1 << len(reg[k])) - 1) << idx
+        idx += len(reg[k])
+    solid, touch = {}, {}
+    for k, (fmt, n, pos) in DRESS_LAYERS.items():
+        for i, png in enumerate(layers[k], 1):
+            solid[k, i] = bits(png, pos, pts, SOLID)
+            touch[k, i] = bits(png, pos, pts, TOUCH)
+            label = fmt % i
+            # nothing hangs off her: every layer's ink lies on the body or just over its edge
+            # (skirts stand away from the legs, so only their waist is held to it)
+            if k in FIT_REACH:
+                stray = off_body(png, pos, char, cpos, FIT_REACH[k])
+                check('%s sits on the body' % label, stray == 0, '%d pixels off the body' % stray)
+            if k in ('top', 'bottom', 'dress'):
+                check('%s leaves the face free' % label, not touch[k, i] & mask['face'])
+            if k in ('top', 'dress'):
+                check('%s leaves the hands free' % label, not touch[k, i] & mask['hands'])
+            if k == 'shoes':
+                missed = bin(mask['feet'] & ~solid[k, i]).count('1')
+                check('%s covers the feet' % label, missed == 0, '%d foot points bare' % missed)
+            if k == 'stockings':
+                legs = [p for p in reg['legs'] if p[1] <= 420]
+                bare = sum(1 for x, y in legs if png.alpha_at(pos, x, y) < SOLID)
+                check('%s covers the legs' % label, bare == 0, '%d leg points bare' % bare)
+    # The whole grid: every outfit (top and bottom, or a full dress, or parts of one) with every
+    # pair of shoes, every stocking and every necklace, none included where the game allows it.
+    outfits = [(('top', t), ('bottom', b)) for t in range(0, 6) for b in range(0, 7)]
+    outfits += [(('dress', d),) for d in range(1, 8)]
+    failures, combos = [], 0
+    for outfit in outfits:
+        worn = [(k, i) for k, i in outfit if i]
+        dressed = len(worn) == 2 or (worn and worn[0][0] == 'dress')
+        for shoes in range(1, 18):
+            for st in range(0, 13):
+                for neck in range(0, 13):
+                    combos += 1
+                    items = worn + [('shoes', shoes)] + ([('stockings', st)] if st else []) \
+                        + ([('necklace', neck)] if neck else [])
+                    cover = 0
+                    for it in items:
+                        cover |= solid[it]
+                    need = mask['feet'] | (mask['torso'] if dressed else 0)
+                    if need & ~cover:
+                        failures.append(items)
+                        continue
+                    clothes = 0
+                    for it in items:
+                        if it[0] in ('top', 'dress'):
+                            clothes |= touch[it]
+                    if clothes & (mask['face'] | mask['hands']):
+                        failures.append(items)
+    check('every combination of clothes dresses the body (%d combinations)' % combos, not failures,
+          '%d fail, first %s' % (len(failures), failures[0] if failures else ''))
+
+
 # ------------------------------------------------------------ sounds
 
 LOOPS = ['soap_mask.mp3', 'p1_bubble on face.mp3', 'p1_p2_p4_shower.mp3', 'p3_steam face.mp3',
@@ -323,6 +462,7 @@ def main(argv=None):
     present = [n for n in names if os.path.isfile(os.path.join(a.assets, n))]
 
     pngs = check_images(a.assets, [n for n in present if n.endswith('.png')] + ['icon.png'])
+    check_dress_fit(pngs)
     icon = pngs.get('icon.png')
     check('icon is 256x256', icon is not None and (icon.w, icon.h) == (256, 256))
     check_sounds(a.assets, [n for n in present if n.endswith('.mp3')])

@@ -8,13 +8,17 @@ All images of one look layer use one size.
 from . import palette as P
 from .draw import Image, LAYER, STRIP, BACKGROUND, SPLASH, FLAT, rgb, ellipse, soft_spot, fill, paint
 from . import girl as G
+from . import body as B
 from . import hair as H
 from . import looks as K
 from . import spa_face as S
 from . import tools as T
 from . import clothes as C
+from . import garments as GA
+from . import legwear as LG
 from . import ui as U
 from . import screens as SC
+from . import kids as KD
 from .girl import framed, BIG, DRESS
 
 CELL = (80, 89)         # strip cells: 80 x 80 on screen under the strip's squeeze
@@ -301,7 +305,7 @@ add('DressupBg.png', 'dressup-panel', 768, 1024, background(SC.dressup_backgroun
 add('Dressupshadow.png', 'dressup-panel', 320, 380,
     lambda c, im: soft_spot(c, 381, 246, 96, 20, rgb('#7A5A8A'), stops=[(0, 0.5), (0.7, 0.3), (1, 0)]),
     (387.62, 103.96))
-add('Dressup_charactre.png', 'dressup-face', *DR_SIZE['char'], lambda c, im: G.draw_dress_body(c), DR['char'])
+add('Dressup_charactre.png', 'dressup-face', *DR_SIZE['char'], lambda c, im: B.draw_dress_body(c), DR['char'])
 dr_face('Dressup_eyeback.png', 'eyeback', K.draw_eyeback)
 dr_face('Dressup_eyeBall.png', 'eyeBall', lambda c, f: K.draw_eyeball(c, f, 0))
 add_look_items(dr_face, [
@@ -313,21 +317,21 @@ add_look_items(dr_face, [
 ])
 
 for i in range(1, 6):
-    dr('Dressup_Char_Top%d.png' % i, 'top', lambda c, i=i: C.draw_top(c, i))
-    cell_add('Dressup_Grid_Top%d.png' % i, 'dressup-panel', lambda c, i=i: C.draw_top(c, i))
+    dr('Dressup_Char_Top%d.png' % i, 'top', lambda c, i=i: GA.draw_top(c, i))
+    cell_add('Dressup_Grid_Top%d.png' % i, 'dressup-panel', lambda c, i=i: GA.draw_top(c, i))
 for i in range(1, 7):
-    dr('Dressup_Char_Down%d.png' % i, 'bottom', lambda c, i=i: C.draw_bottom(c, i))
-    cell_add('Dressup_Grid_Down%d.png' % i, 'dressup-panel', lambda c, i=i: C.draw_bottom(c, i))
+    dr('Dressup_Char_Down%d.png' % i, 'bottom', lambda c, i=i: GA.draw_bottom(c, i))
+    cell_add('Dressup_Grid_Down%d.png' % i, 'dressup-panel', lambda c, i=i: GA.draw_bottom(c, i))
 for i in range(1, 8):
-    dr('Dressup_Char_FullDress%d.png' % i, 'dress', lambda c, i=i: C.draw_dress(c, i))
-    cell_add('Dressup_Grid_FullDress%d.png' % i, 'dressup-panel', lambda c, i=i: C.draw_dress(c, i))
+    dr('Dressup_Char_FullDress%d.png' % i, 'dress', lambda c, i=i: GA.draw_dress(c, i))
+    cell_add('Dressup_Grid_FullDress%d.png' % i, 'dressup-panel', lambda c, i=i: GA.draw_dress(c, i))
 for i in range(1, 13):
-    dr('DressUp_Char_Stoking%d.png' % i, 'stocking', lambda c, i=i: C.draw_stocking(c, i))
-    cell_add('DressUp_Grid_Stoking%d.png' % i, 'dressup-panel', lambda c, i=i: C.draw_stocking(c, i))
+    dr('DressUp_Char_Stoking%d.png' % i, 'stocking', lambda c, i=i: LG.draw_stocking(c, i))
+    cell_add('DressUp_Grid_Stoking%d.png' % i, 'dressup-panel', lambda c, i=i: LG.draw_stocking(c, i))
     dr('Dressup_char_Necklass%d.png' % i, 'necklace', lambda c, i=i: C.draw_necklace(c, i))
 for i in range(1, 18):
-    dr('DressUp_Char_Shous%d.png' % i, 'shoes', lambda c, i=i: C.draw_shoes(c, i))
-    cell_add('DressUp_Grid_Shous%d.png' % i, 'dressup-panel', lambda c, i=i: C.draw_shoes(c, i))
+    dr('DressUp_Char_Shous%d.png' % i, 'shoes', lambda c, i=i: LG.draw_shoes(c, i))
+    cell_add('DressUp_Grid_Shous%d.png' % i, 'dressup-panel', lambda c, i=i: LG.draw_shoes(c, i))
 for i in range(1, 11):
     dr('Dressup_Char_Eye_mask%d.png' % i, 'mask', lambda c, i=i: C.draw_eye_mask(c, i))
     cell_add('Dressup_Grid_Eye_mask%d.png' % i, 'dressup-panel', lambda c, i=i: C.draw_eye_mask(c, i))
@@ -337,11 +341,11 @@ DRESS_BUTTONS = [
     (P.LILAC, lambda c: C.draw_eye_mask(c, 1)),
     (P.SKY, lambda c: K.draw_one_earring(c, G.Frame(), 3, 0, 0)),
     (P.MINT, lambda c: C.draw_necklace(c, 1)),
-    (P.CORAL, lambda c: C.draw_top(c, 1)),
-    (P.YELLOW, lambda c: C.draw_bottom(c, 2)),
-    (P.HOT_PINK, lambda c: C.draw_dress(c, 1)),
-    (P.PURPLE, lambda c: C.draw_stocking(c, 3)),
-    (P.TEAL, lambda c: C.draw_shoes(c, 1)),
+    (P.CORAL, lambda c: GA.draw_top(c, 1)),
+    (P.YELLOW, lambda c: GA.draw_bottom(c, 2)),
+    (P.HOT_PINK, lambda c: GA.draw_dress(c, 1)),
+    (P.PURPLE, lambda c: LG.draw_stocking(c, 3)),
+    (P.TEAL, lambda c: LG.draw_shoes(c, 1)),
 ]
 
 
@@ -395,7 +399,7 @@ def kid_image(w, h, anchor_y=0.1, **kw):
     def d(c, im):
         hw, hh = im.half
         feet = -hh + 2 * hh * anchor_y * 0.7
-        SC.draw_kid(c, 0, feet, 2 * hh * 0.9, **kw)
+        KD.draw_kid(c, 0, feet, 2 * hh * 0.9, **kw)
     return d
 
 

@@ -11,7 +11,7 @@ import cairo
 
 from . import palette as P
 from .draw import (ellipse, paint, fill, stroke, soft_spot, gloss, ribbon, taper,
-                   taper_to, union, darker, lighter, mix, outline_of, source, smooth_poly,
+                   taper_to, darker, lighter, mix, outline_of, source, smooth_poly,
                    catmull)
 
 
@@ -426,79 +426,3 @@ def draw_side_locks(c, f, col=P.HAIR_CHESTNUT):
                      (sgn * 0.95, 0.25), (sgn * 0.9, 0.5)])
         smooth_poly(c, pts, 0.5)
         paint(c, col, lw=f.lw(3.5), shade=0.2)
-
-
-# ------------------------------------------------------------ full body (dress-up)
-
-def L(x, y):
-    """Dress-up canvas point to look point (the same: the layer shows at its own aspect)."""
-    return (x, y)
-
-
-def LP(pts):
-    return [L(x, y) for x, y in pts]
-
-
-LEG_X = 17.0                    # legs stand this far either side of x 380
-
-
-def leg_width(s):
-    """Leg width from the hip (s = 0, canvas y 610) to the ankle (s = 1, y 262)."""
-    return 41 - 20 * s + 3 * math.sin(math.pi * min(1, s * 1.6))
-
-
-def leg_points(sgn, top=610.0):
-    x0 = 380 + sgn * LEG_X
-    full = [(x0 + sgn * 1, 610), (x0 + sgn * 1, 520), (x0, 430), (x0 - sgn * 1, 340), (x0 - sgn * 3, 262)]
-    pts = [p for p in full if p[1] <= top]
-    if pts[0][1] != top:
-        pts.insert(0, (x0 + sgn * 1, top))
-    return pts
-
-
-def dress_body_parts(c, f_lw):
-    """Builders of the dress-up girl's skin shapes, in look coordinates."""
-    def leg(sgn):
-        pts = LP(leg_points(sgn))
-        return lambda: ribbon(c, pts, leg_width, n=6)
-
-    def foot(sgn):
-        return lambda: ellipse(c, 380 + sgn * 22, 256, 14, 8)
-
-    def arm(sgn):
-        pts = LP([(380 + sgn * 45, 812), (380 + sgn * 52, 765), (380 + sgn * 56, 712), (380 + sgn * 58, 650),
-                  (380 + sgn * 59, 628)])
-        return lambda: ribbon(c, pts, lambda s: 23 - 7 * s, n=6)
-
-    def hand(sgn):
-        return lambda: ellipse(c, 380 + sgn * 59, 614, 9.5, 9.5)
-
-    def torso():
-        pts = LP([(380, 833), (406, 828), (424, 814), (422, 780), (412, 735), (408, 700), (418, 650),
-                  (420, 612), (402, 586), (380, 582), (358, 586), (340, 612), (342, 650), (352, 700),
-                  (348, 735), (338, 780), (336, 814), (354, 828)])
-        return lambda: smooth_poly(c, pts, 0.45)
-
-    def neck():
-        from .draw import rrect
-        return lambda: rrect(c, 370, 815, 20, 48, 6)
-
-    return [leg(-1), leg(1), foot(-1), foot(1), torso(), neck(), arm(-1), arm(1), hand(-1), hand(1)]
-
-
-def draw_dress_body(c, skin=P.SKIN):
-    parts = dress_body_parts(c, 1.0)
-    union(c, parts, skin, 1.1, shade=0.08)
-    # simple underclothes so the girl is never bare
-    cami = P.rgb('#FFF3F8')
-    c.new_path()
-    smooth_poly(c, LP([(348, 820), (380, 802), (412, 820), (418, 760), (410, 700), (350, 700), (342, 760)]), 0.4)
-    paint(c, cami, lw=1.1, shade=0.08)
-    c.new_path()
-    smooth_poly(c, LP([(351, 706), (409, 706), (421, 626), (418, 596), (388, 592), (380, 606), (372, 592),
-                       (342, 596), (339, 626)]), 0.35)
-    paint(c, P.rgb('#FFC9DF'), lw=1.1, shade=0.1)
-    # face at the dress-up scale
-    with framed(c, DRESS) as f:
-        draw_face_base(c, f, skin)
-        cut_eyes(c)

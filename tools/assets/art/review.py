@@ -187,7 +187,26 @@ def crop(surf, x, y, w, h, scale=1.0):
     return out
 
 
-def write_all(asset_dir, review_dir):
+def _variant_sheet(args):
+    """One sheet of look variants (run in a worker process: the grids are many composites)."""
+    from . import screens_layout as SL
+    asset_dir, review_dir, name = args
+    title, cols, box, scale, variants = SL.variant_sheets()[name]
+    sheet = Sheet(asset_dir)
+    ims = []
+    for label, root in variants:
+        tmp = cairo.ImageSurface(cairo.FORMAT_ARGB32, OUT_W, OUT_H)
+        c = cairo.Context(tmp)
+        c.set_source_rgb(0, 0, 0)
+        c.paint()
+        sheet.draw(c, root, WINDOW)
+        ims.append((label, crop(tmp, *box, scale=scale)))
+    tile(ims, os.path.join(review_dir, 'looks-%s.png' % name), cols, title)
+    return name
+
+
+def write_all(asset_dir, review_dir, jobs=4):
+    from concurrent.futures import ProcessPoolExecutor
     from . import screens_layout as SL
     os.makedirs(review_dir, exist_ok=True)
     sheet = Sheet(asset_dir)
@@ -201,15 +220,9 @@ def write_all(asset_dir, review_dir):
     for name, root in SL.screens().items():
         sheet.compose(root, os.path.join(review_dir, 'screen-%s.png' % name))
         n += 1
-    for name, (title, cols, box, scale, variants) in SL.variant_sheets().items():
-        ims = []
-        for label, root in variants:
-            tmp = cairo.ImageSurface(cairo.FORMAT_ARGB32, OUT_W, OUT_H)
-            c = cairo.Context(tmp)
-            c.set_source_rgb(0, 0, 0)
-            c.paint()
-            sheet.draw(c, root, WINDOW)
-            ims.append((label, crop(tmp, *box, scale=scale)))
-        tile(ims, os.path.join(review_dir, 'looks-%s.png' % name), cols, title)
-        n += 1
+    # the biggest sheets first, so the workers finish together
+    sheets = SL.variant_sheets()
+    names = sorted(sheets, key=lambda k: -len(sheets[k][4]))
+    with ProcessPoolExecutor(max(1, jobs)) as ex:
+        n += len(list(ex.map(_variant_sheet, [(asset_dir, review_dir, k) for k in names])))
     return n

@@ -5,71 +5,11 @@ import cairo
 
 from . import palette as P
 from .draw import (ellipse, paint, fill, stroke, soft_spot, gloss, ribbon, darker, heart,
-        rounded_star, sparkle, flower, rgb, rrect_c, smooth_poly, text, rng)
+        sparkle, flower, rgb, rrect_c, smooth_poly, text, rng)
 from . import girl as G
 from . import hair as H
 from . import looks as K
 from .girl import Frame, framed
-
-# ------------------------------------------------------------ children for the menus
-
-
-def kid_frame(x, feet, height):
-    """Frame that puts a big-girl head on a small child standing at (x, feet)."""
-    k = height * 0.17 / G.HEAD_R[1]
-    return Frame(k, G.HEAD, (x, feet + height * 0.7), minpx=0.9)
-
-
-def draw_kid(c, x, feet, height, hair=8, skin=P.SKIN, outfit=P.PINK, boy=False, iris=K.IRIS_DEFAULT,
-             hair_col=None, pose=0):
-    """A chibi child: big head from the girl model on a small rounded body."""
-    h = height
-    lw = max(2.0, h * 0.006)
-    legs = darker(skin, 0.02)
-    # legs and shoes
-    for sgn in (-1, 1):
-        ribbon(c, [(x + sgn * h * 0.05, h * 0.3 + feet), (x + sgn * h * 0.055, h * 0.05 + feet)],
-               lambda s: h * 0.055, n=3)
-        paint(c, legs, lw=lw, shade=0.05)
-        ellipse(c, x + sgn * h * 0.07, feet + h * 0.035, h * 0.06, h * 0.032)
-        paint(c, rgb('#E8454F') if not boy else rgb('#4C9BE8'), lw=lw, shade=0.3)
-    # arms
-    for sgn in (-1, 1):
-        lift = (0.08 if pose == 1 and sgn > 0 else 0.0)
-        ribbon(c, [(x + sgn * h * 0.1, h * 0.5 + feet), (x + sgn * h * 0.16, h * (0.42 + lift) + feet),
-                   (x + sgn * h * 0.18, h * (0.33 + lift * 2.5) + feet)], lambda s: h * 0.045, n=4)
-        paint(c, skin, lw=lw, shade=0.05)
-        ellipse(c, x + sgn * h * 0.18, h * (0.32 + lift * 2.5) + feet, h * 0.03, h * 0.03)
-        paint(c, skin, lw=lw, shade=0.05)
-    # body
-    if boy:
-        rrect_c(c, x, feet + h * 0.27, h * 0.2, h * 0.1, h * 0.03)
-        paint(c, rgb('#3C4F9E'), lw=lw, shade=0.15)
-        smooth_poly(c, [(x - h * 0.1, feet + h * 0.54), (x + h * 0.1, feet + h * 0.54), (x + h * 0.12, feet + h * 0.3),
-                        (x - h * 0.12, feet + h * 0.3)], 0.3)
-        paint(c, outfit, lw=lw, shade=0.15)
-        rounded_star(c, x, feet + h * 0.43, h * 0.04)
-        paint(c, P.YELLOW, lw=lw * 0.7)
-    else:
-        smooth_poly(c, [(x - h * 0.09, feet + h * 0.55), (x + h * 0.09, feet + h * 0.55), (x + h * 0.1, feet + h * 0.42),
-                        (x + h * 0.2, feet + h * 0.22), (x, feet + h * 0.2), (x - h * 0.2, feet + h * 0.22),
-                        (x - h * 0.1, feet + h * 0.42)], 0.3)
-        paint(c, outfit, lw=lw, shade=0.18)
-        for i in range(5):
-            ellipse(c, x - h * 0.12 + i * h * 0.06, feet + h * 0.27, h * 0.012, h * 0.012)
-            fill(c, (1, 1, 1), 0.8)
-        heart(c, x, feet + h * 0.47, h * 0.025)
-        fill(c, (1, 1, 1), 0.9)
-    f = kid_frame(x, feet, h)
-    with framed(c, f):
-        G.draw_face_base(c, f, skin)
-        G.draw_open_eyes(c, f, iris)
-        K.draw_brow(c, f, 1 if not boy else 7)
-        if boy:
-            H.draw_boy_hair(c, f, hair_col or P.HAIR_DARK)
-        else:
-            H.draw_hair(c, f, hair)
-
 
 # ------------------------------------------------------------ small scenery
 

@@ -299,6 +299,40 @@ def _dress_variants(key, items, base=None):
     return out
 
 
+# short labels, for the small cells: t top, b bottom, d dress, st stockings, sh shoes, n necklace
+GRID_LABELS = {'Dress_Top': 't', 'Dress_Botum': 'b', 'Full_Dress': 'd', 'Stocking': 'st', 'Shous': 'sh',
+               'Necklass': 'n'}
+
+
+def _dress_grid(rows, cols, base=None):
+    """Every pairing of two look keys' items (0: none), labelled by both."""
+    (rk, ritems), (ck, citems) = rows, cols
+    out = []
+    for r in ritems:
+        for c in citems:
+            look = dict(base or {}, **{rk: r, ck: c})
+            if look.get('Full_Dress'):
+                look.update(Dress_Top=0, Dress_Botum=0)
+            out.append(('%s%s %s%s' % (GRID_LABELS[rk], r, GRID_LABELS[ck], c), dressup(look)))
+    return out
+
+
+def grid_sheets():
+    """The combinations of clothes that meet on the body, each pairing once."""
+    legs_box = (226, 440, 124, 280)
+    return {
+        'dressup-grid-outfits': ('dress-up tops 1..5 x bottoms 1..6', 6, (158, 60, 260, 760), 0.4,
+                                 _dress_grid(('Dress_Top', range(1, 6)), ('Dress_Botum', range(1, 7)))),
+        'dressup-grid-dress-legs': ('dress-up full dresses 1..7 x stockings 0..12', 13, (158, 60, 260, 760), 0.3,
+                                    _dress_grid(('Full_Dress', range(1, 8)), ('Stocking', range(0, 13)))),
+        'dressup-grid-legs': ('dress-up stockings 0..12 x shoes 1..17', 17, legs_box, 0.5,
+                              _dress_grid(('Stocking', range(0, 13)), ('Shous', range(1, 18)), dict(Dress_Botum=4))),
+        'dressup-grid-necks': ('dress-up tops 1..5 and dresses 1..7 x necklaces 0..12', 13, (245, 251, 80, 80), 0.9,
+                               _dress_grid(('Dress_Top', range(1, 6)), ('Necklass', range(0, 13)))
+                               + _dress_grid(('Full_Dress', range(1, 8)), ('Necklass', range(0, 13)))),
+    }
+
+
 def variant_sheets():
     face_box = (40, 150, 496, 560)       # output pixels round the big face
     body_box = (158, 60, 260, 760)
@@ -326,4 +360,5 @@ def variant_sheets():
                          [('look %d' % i, dressup(dict(EyeBall=i, EyeShadow=i, EyeLinar=min(i, 8), EyeLashe=min(i, 8),
                                                        EyeBro=min(i, 7), Lipstick=min(i, 8), Blusher=i, Earing=i)))
                           for i in range(1, 11)]),
+        **grid_sheets(),
     }

@@ -187,24 +187,111 @@ def round_button(c, col, icon, r=46):
 
 # ------------------------------------------------------------ panels
 
-def tool_panel(c, w=768.0, top=140.0, bottom=-170.0):
-    """The tray along the bottom of the activity screens, its rim at `top`; clear above it."""
+def tool_panel(c, w=768.0, top=140.0, bottom=-170.0, shelf=-6.0):
+    """The tray along the bottom of the activity screens, its rim at `top`; clear above it.
+
+    The tools rest on a shelf at `shelf`; below it, the band a tall screen shows under the
+    tools is the tray's quilted front with a lace hem (art only: nothing there takes a tap).
+    """
     body = rgb('#FFD6E8')
     h = top - bottom
     rrect(c, -w / 2 - 10, bottom - 20, w + 20, h + 20, 40)
     paint(c, body, line=rgb('#F08DBA'), lw=5, shade=0.12)
     rrect(c, -w / 2 + 14, bottom, w - 28, h - 24, 30)
     paint(c, rgb('#FFF0F6'), line=rgb('#F7B8D4'), lw=3, shade=0.05)
+    c.save()
+    rrect(c, -w / 2 + 16, bottom + 2, w - 32, h - 28, 28)
+    c.clip()
+    _tray_front(c, w, bottom, shelf)
+    c.restore()
     # scalloped rim
     n = 24
     for i in range(n + 1):
         x = -w / 2 + i * w / n
         ellipse(c, x, top - 4, w / n * 0.55, 12)
         paint(c, rgb('#FF9CC8'), line=rgb('#F08DBA'), lw=2.5, shade=0.2)
-    for i in range(12):
-        x = -w / 2 + 40 + i * (w - 80) / 11
-        heart(c, x, bottom + 40, 7)
-        fill(c, rgb('#FFB3D4'), 0.8)
+
+
+def _tray_front(c, w, bottom, shelf):
+    front, quilt, trim = rgb('#FFC7DE'), rgb('#FFB0D0'), rgb('#FF9CC8')
+    x0, x1 = -w / 2, w / 2
+    # the quilted front: a soft field, diamonds stitched in a deeper pink, a heart at each crossing
+    c.rectangle(x0, bottom - 10, w, shelf - bottom + 10)
+    g = cairo.LinearGradient(0, shelf, 0, bottom)
+    g.add_color_stop_rgb(0, *lighter(front, 0.25))
+    g.add_color_stop_rgb(1, *front)
+    c.set_source(g)
+    c.fill()
+    step = 44.0
+    c.set_dash([5.0, 4.0])
+    k = -int(w / step) - 4
+    while k * step < w + 200:
+        for d in (-1, 1):
+            c.new_path()
+            c.move_to(x0 + k * step, shelf)
+            c.line_to(x0 + k * step + d * (shelf - bottom), bottom)
+            stroke(c, quilt, 2.2, 0.9)
+        k += 1
+    c.set_dash([])
+    j = 0
+    y = shelf - step / 2
+    while y > bottom:
+        i = -1
+        while i * step < w + step:
+            x = x0 + i * step + (step / 2 if j % 2 == 0 else 0)
+            heart(c, x, y, 5)
+            fill(c, (1, 1, 1), 0.75)
+            i += 1
+        y -= step / 2
+        j += 1
+    # a ribbon along the front with a bow in its middle
+    yr = bottom + 52
+    c.rectangle(x0, yr - 7, w, 14)
+    paint(c, trim, line=rgb('#F08DBA'), lw=2, shade=0.25)
+    c.new_path()
+    c.move_to(x0, yr)
+    c.line_to(x1, yr)
+    c.set_dash([6.0, 5.0])
+    stroke(c, (1, 1, 1), 1.6, 0.9)
+    c.set_dash([])
+    for d in (-1, 1):
+        c.new_path()
+        c.move_to(0, yr)
+        c.curve_to(d * 14, yr + 20, d * 36, yr + 16, d * 34, yr)
+        c.curve_to(d * 36, yr - 16, d * 14, yr - 20, 0, yr)
+        paint(c, rgb('#FF7FB0'), line=rgb('#E0609A'), lw=2, shade=0.3)
+        ribbon_tail = [(d * 4, yr - 4), (d * 20, yr - 30), (d * 12, yr - 28)]
+        c.new_path()
+        c.move_to(*ribbon_tail[0])
+        c.line_to(*ribbon_tail[1])
+        c.line_to(*ribbon_tail[2])
+        c.close_path()
+        paint(c, rgb('#FF7FB0'), line=rgb('#E0609A'), lw=2, shade=0.2)
+    ellipse(c, 0, yr, 8, 9)
+    paint(c, rgb('#FF5A9C'), line=rgb('#E0609A'), lw=2, shade=0.2)
+    # a lace hem along the very bottom
+    n = 28
+    for i in range(n + 1):
+        x = x0 + i * w / n
+        ellipse(c, x, bottom + 12, w / n * 0.6, 12)
+        fill(c, (1, 1, 1), 0.95)
+        ellipse(c, x, bottom + 14, 3, 3)
+        fill(c, rgb('#FFD6E8'))
+    c.rectangle(x0, bottom - 10, w, 16)
+    fill(c, (1, 1, 1), 0.95)
+    # the shelf the tools stand on: a rounded ledge with its shadow on the front
+    c.rectangle(x0, shelf - 22, w, 12)
+    g = cairo.LinearGradient(0, shelf - 10, 0, shelf - 22)
+    g.add_color_stop_rgba(0, 0.6, 0.25, 0.4, 0.3)
+    g.add_color_stop_rgba(1, 0.6, 0.25, 0.4, 0.0)
+    c.set_source(g)
+    c.fill()
+    rrect(c, x0 - 20, shelf - 12, w + 40, 14, 7)
+    paint(c, rgb('#FF9CC8'), line=rgb('#E884B2'), lw=2.5, shade=0.3)
+    c.new_path()
+    c.move_to(x0, shelf - 1)
+    c.line_to(x1, shelf - 1)
+    stroke(c, (1, 1, 1), 2.5, 0.7)
 
 
 def strip_backdrop(c, w, h):
