@@ -8,7 +8,6 @@ runner on the same machine, in one run.
 The page draws with chromium's SwiftShader (software WebGL), the headless runner with Mesa's
 llvmpipe (software OpenGL ES): both on the processor, so the ratio is the cost of the page.
 """
-import gzip
 import os
 import re
 import subprocess
@@ -22,10 +21,17 @@ from browser import Browser  # noqa: E402
 TOUR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "runner", "tour.txt")
 
 
+def served_size(path, suffix):
+    """What the server sends for `path` with that encoding (the file itself without a copy)."""
+    return os.path.getsize(path + suffix) if os.path.exists(path + suffix) else os.path.getsize(path)
+
+
 def size_line(name, paths):
     raw = sum(os.path.getsize(p) for p in paths)
-    packed = sum(len(gzip.compress(open(p, "rb").read(), 9)) for p in paths)
-    return f"  {name:<22} {raw / 1024:9.0f} KB  {packed / 1024:9.0f} KB gzip  ({len(paths)} files)"
+    gz = sum(served_size(p, ".gz") for p in paths)
+    br = sum(served_size(p, ".br") for p in paths)
+    return (f"  {name:<22} {raw / 1024:8.0f} KB  gzip {gz / 1024:8.0f} KB  brotli {br / 1024:8.0f} KB"
+            f"  ({len(paths)} files)")
 
 
 def frame_lines(text):
@@ -37,13 +43,21 @@ def frame_lines(text):
 
 def main():
     site, bin_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    print("web: download (as served, and gzip -9)")
-    page_files = [os.path.join(site, f) for f in ("index.html", "boot.js", "style.css")]
-    assets = [os.path.join(d, f) for d, _, fs in os.walk(os.path.join(site, "assets")) for f in fs]
-    print(size_line("page", page_files))
+    print("web: download, as it is and as the server sends it compressed")
+    page_files = [os.path.join(site, f) for f in ("index.html", "boot.js", "style.css", "sw.js",
+                                                  "manifest.webmanifest")]
+    page_files += [os.path.join(site, "icons", f) for f in os.listdir(os.path.join(site, "icons"))]
+    assets = [os.path.join(d, f) for d, _, fs in os.walk(os.path.join(site, "assets")) for f in fs
+              if not f.endswith((".gz", ".br"))]
+    by_kind = {}
+    for path in assets:
+        by_kind.setdefault(os.path.splitext(path)[1] or "other", []).append(path)
+    print(size_line("page and icons", page_files))
     print(size_line("code (salon.js)", [os.path.join(site, "salon.js")]))
     print(size_line("code (salon.wasm)", [os.path.join(site, "salon.wasm")]))
     print(size_line("assets", assets))
+    for kind, paths in sorted(by_kind.items()):
+        print(size_line("  assets " + kind, paths))
 
     with open(TOUR) as f:
         tour = f.read()
@@ -66,10 +80,15 @@ def main():
         print(f"web: on localhost, first frame {first:.2f} s, the menu {menu:.2f} s after opening the page")
         page.close()
 
+
+        # The figures at a slow network come from tests/web/install_test.py, which runs it.
+
         page = browser.new_page()
         page.open(browser.origin + "/index.html?script=tour.txt&seed=1&frames=1&window=540x960")
         page.wait_for_console("salon: replay", 600)
         web = frame_lines("\n".join(t for _, t in page.console_lines()))
+        memory = page.evaluate("Module.HEAPU8.length")
+        print(f"web: WebAssembly memory at the end of the tour: {memory / 2**20:.0f} MB")
         page.close()
     finally:
         browser.close()

@@ -4,7 +4,10 @@
 
 #include "hosts/web/PageAudio.h"
 
-extern "C" void salon_page_canvas_origin(double* x, double* y);
+extern "C" {
+void salon_page_canvas_origin(double* x, double* y);
+void salon_page_first_gesture();
+}
 
 namespace web {
 
@@ -46,7 +49,12 @@ EM_BOOL PageInput::onTouch(int type, const EmscriptenTouchEvent* event, void* se
     // Unlocked where the browser counts a gesture: the end of a touch (iOS) or its start.
     if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHSTART)
         PageAudio::unlock();
-    static_cast<PageInput*>(self)->touch(type, *event);
+    auto* input = static_cast<PageInput*>(self);
+    if (type == EMSCRIPTEN_EVENT_TOUCHEND && !input->askedFullscreen_) {
+        input->askedFullscreen_ = true;
+        salon_page_first_gesture();
+    }
+    input->touch(type, *event);
     return true;  // no scrolling, zooming or mouse events made up from the touch
 }
 

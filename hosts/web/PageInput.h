@@ -14,7 +14,8 @@ namespace web {
 // touch of its own (the lowest free id from 1), the mouse's left button is touch 0, a
 // cancelled touch (the browser took it for a gesture) is a cancelled touch. Escape and
 // Backspace are the back key. The first touch or key also unlocks the sound, from inside the
-// browser's own handler, as browsers want. While `live` is off (a replay) input only unlocks.
+// browser's own handler, as browsers want, and asks for fullscreen in portrait. While `live`
+// is off (a replay) input only unlocks.
 class PageInput {
 public:
     using TouchSink =
@@ -43,7 +44,8 @@ private:
     BackSink back_;
     bool live_ = true;
     bool mouseDown_ = false;
-    std::map<long, int> fingers_;  // the browser's identifier -> our id
+    bool askedFullscreen_ = false;  // the first touch asks for fullscreen, once
+    std::map<long, int> fingers_;   // the browser's identifier -> our id
     std::map<int, engine::Vec2> active_;
 };
 

@@ -111,6 +111,22 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Inside the first touch (browsers allow it only there): fullscreen, and portrait where
+  // the browser can lock it. Refused, the game plays on as it is.
+  salon_page_first_gesture: function () {
+    const root = document.documentElement;
+    const lock = () => {
+      if (screen.orientation && screen.orientation.lock)
+        screen.orientation.lock('portrait').catch(() => {});
+    };
+    if (document.fullscreenElement || !root.requestFullscreen) return lock();
+    try {
+      root.requestFullscreen({navigationUI: 'hide'}).then(lock, () => {});
+    } catch (e) {
+      lock();
+    }
+  },
+
   salon_page_goodbye__deps: ['$SalonAudio'],
   salon_page_goodbye: function () {
     const goodbye = document.getElementById('goodbye');

@@ -71,7 +71,9 @@ def write_icons(out, sizes):
     os.makedirs(out, exist_ok=True)
     for size in sizes:
         catalog.icon_at(size).render().save(os.path.join(out, 'icon-%d.png' % size))
-    print('assets: %-15s %3d images' % ('icons', len(sizes)), flush=True)
+    # A web app's home-screen icon, which the phone cuts to its own shape.
+    catalog.maskable_icon_at(512).render().save(os.path.join(out, 'icon-maskable-512.png'))
+    print('assets: %-15s %3d images' % ('icons', len(sizes) + 1), flush=True)
 
 
 def main(argv=None):

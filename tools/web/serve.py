@@ -2,8 +2,9 @@
 """Serves the web site (build-web/site by default) on http://127.0.0.1:8080/.
 
 The page needs little of its server: the right MIME types (WebAssembly compiles while it
-downloads only as application/wasm), no stale copies while developing, and nothing sent
-elsewhere. `--host 0.0.0.0` makes it reachable from a phone on the same network.
+downloads only as application/wasm), the files compressed beside them (.br, .gz) where the
+browser takes them, no stale copies while developing, and nothing sent elsewhere.
+`--host 0.0.0.0` makes it reachable from a phone on the same network.
 """
 import argparse
 import functools
@@ -33,6 +34,23 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("X-Content-Type-Options", "nosniff")
         self.send_header("Referrer-Policy", "no-referrer")
         super().end_headers()
+
+    def send_head(self):
+        """The compressed copy of a file where there is one and the browser takes it."""
+        path = self.translate_path(self.path)
+        accepted = self.headers.get("Accept-Encoding", "")
+        for encoding, suffix in (("br", ".br"), ("gzip", ".gz")):
+            if encoding in accepted and os.path.isfile(path) and os.path.isfile(path + suffix):
+                f = open(path + suffix, "rb")
+                size = os.fstat(f.fileno()).st_size
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(path))
+                self.send_header("Content-Encoding", encoding)
+                self.send_header("Content-Length", str(size))
+                self.send_header("Vary", "Accept-Encoding")
+                self.end_headers()
+                return f
+        return super().send_head()
 
     def log_message(self, format, *args):
         if os.environ.get("SALON_SERVE_QUIET") != "1":

@@ -1,38 +1,49 @@
 #!/usr/bin/env python3
-"""Puts the asset pack into the web site and writes its list (assets/files.txt).
+"""Makes the web site whole around the compiled game: the page, the asset pack and its list, the icons,
+the web app manifest, the service worker with the build's file list, and every text file
+compressed beside itself (.gz and .br) as web servers serve them.
+
+  site.py [--page DIR] ASSET_DIR ICON_DIR SITE_DIR
+
+--page takes the page's own files (index.html, boot.js, style.css) from DIR instead of
+hosts/web/site (the update test makes a second build that way).
 
 Pictures packed into atlas pages are left out: the game draws them from their pages, and a
 phone should not download every picture twice. The build's stamp files are left out too.
+The build's id is a digest of everything in the site, so a changed file is a new build.
 """
+import gzip
+import hashlib
+import json
 import os
 import shutil
+import subprocess
 import sys
+import urllib.parse
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PAGE = os.path.join(HERE, "..", "..", "hosts", "web", "site")
+ICONS = ("icon-192.png", "icon-512.png", "icon-maskable-512.png")
+COMPRESSED = (".wasm", ".js", ".html", ".css", ".txt", ".webmanifest", ".plist", ".json")
+BUILD_MARK = "__SALON_BUILD__"
 
 
 def packed_pictures(assets):
-    index = os.path.join(assets, "atlases.txt")
     packed = set()
-    if os.path.exists(index):
-        with open(index, encoding="utf-8") as f:
-            for line in f:
-                if line.strip() and not line.startswith("#"):
-                    packed.add(line.split("\t", 1)[0])
+    with open(os.path.join(assets, "atlases.txt"), encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                packed.add(line.split("\t", 1)[0])
     return packed
 
 
-def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: site.py ASSET_DIR SITE_DIR")
-    assets, site = sys.argv[1], sys.argv[2]
-    if not os.path.isfile(os.path.join(assets, "atlases.txt")):
-        sys.exit(f"site.py: no asset pack in '{assets}' (build the game first)")
-    out = os.path.join(site, "assets")
+def copy_assets(assets, out):
     if os.path.isdir(out):
         shutil.rmtree(out)
     packed = packed_pictures(assets)
     listed = []
     for folder, dirs, files in os.walk(assets):
-        dirs[:] = sorted(d for d in dirs if d != "stamps")
+        dirs[:] = sorted(d for d in dirs if d != "stamps" and not d.startswith("."))
         for name in sorted(files):
             source = os.path.join(folder, name)
             path = os.path.relpath(source, assets).replace(os.sep, "/")
@@ -42,12 +53,93 @@ def main():
             os.makedirs(os.path.dirname(target), exist_ok=True)
             shutil.copyfile(source, target)
             listed.append((os.path.getsize(source), path))
-    with open(os.path.join(out, "files.txt"), "w", encoding="utf-8") as f:
+    return listed, len(packed)
+
+
+def url(path):
+    # As the page's encodeURIComponent writes each part, so the cache finds what it fetches.
+    return urllib.parse.quote(path, safe="/!~*'()")
+
+
+def build_id(site, skip):
+    digest = hashlib.sha256()
+    for folder, dirs, files in os.walk(site):
+        dirs.sort()
+        for name in sorted(files):
+            path = os.path.join(folder, name)
+            relative = os.path.relpath(path, site)
+            if relative in skip or name.endswith((".gz", ".br")):
+                continue
+            digest.update(relative.encode() + b"\0")
+            with open(path, "rb") as f:
+                digest.update(f.read())
+    return digest.hexdigest()[:16]
+
+
+def compress(path, brotli):
+    with open(path, "rb") as f:
+        data = f.read()
+    with open(path + ".gz", "wb") as f:
+        f.write(gzip.compress(data, 9, mtime=0))
+    if brotli:
+        subprocess.run([brotli, "-q", "11", "-f", "-o", path + ".br", path], check=True)
+
+
+def main():
+    args = sys.argv[1:]
+    page = PAGE
+    if args[:1] == ["--page"] and len(args) >= 2:
+        page, args = args[1], args[2:]
+    if len(args) != 3:
+        sys.exit("usage: site.py [--page DIR] ASSET_DIR ICON_DIR SITE_DIR")
+    assets, icons, site = args
+    if not os.path.isfile(os.path.join(assets, "atlases.txt")):
+        sys.exit(f"site.py: no asset pack in '{assets}' (build the game first)")
+    for folder, _, files in os.walk(site):
+        for name in files:
+            if name.endswith((".gz", ".br")):
+                os.remove(os.path.join(folder, name))
+    for name in os.listdir(page):
+        shutil.copyfile(os.path.join(page, name), os.path.join(site, name))
+    listed, packed = copy_assets(assets, os.path.join(site, "assets"))
+    os.makedirs(os.path.join(site, "icons"), exist_ok=True)
+    for name in ICONS:
+        source = os.path.join(icons, name)
+        if not os.path.isfile(source):
+            sys.exit(f"site.py: no icon '{source}' (the asset build makes them)")
+        shutil.copyfile(source, os.path.join(site, "icons", name))
+    shutil.copyfile(os.path.join(HERE, "manifest.webmanifest"), os.path.join(site, "manifest.webmanifest"))
+
+    # The id covers the page as built (boot.js still unstamped) and every file it fetches.
+    build = build_id(site, {"sw.js", os.path.join("assets", "files.txt")})
+    with open(os.path.join(site, "assets", "files.txt"), "w", encoding="utf-8") as f:
+        f.write(f"# build {build}\n")
         f.write("# size\tpath: every file the page fetches into the game's asset folder\n")
         for size, path in listed:
             f.write(f"{size}\t{path}\n")
+    boot = os.path.join(site, "boot.js")
+    with open(boot, encoding="utf-8") as f:
+        text = f.read()
+    with open(boot, "w", encoding="utf-8") as f:
+        f.write(text.replace(BUILD_MARK, build))
+
+    files = ["./", "index.html", "boot.js", "style.css", "salon.js", "salon.wasm",
+             "manifest.webmanifest"] + ["icons/" + n for n in ICONS] + ["assets/files.txt"]
+    files += ["assets/" + url(path) for _, path in listed]
+    with open(os.path.join(HERE, "sw.js"), encoding="utf-8") as f:
+        worker = f.read()
+    worker = worker.replace(BUILD_MARK, build).replace("__SALON_FILES__", json.dumps(files, indent=0))
+    with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
+        f.write(worker)
+
+    brotli = shutil.which("brotli")
+    for folder, _, names in os.walk(site):
+        for name in names:
+            if name.endswith(COMPRESSED):
+                compress(os.path.join(folder, name), brotli)
     total = sum(size for size, _ in listed)
-    print(f"site: {len(listed)} asset files, {total / 1e6:.1f} MB ({len(packed)} packed pictures left out)")
+    print(f"site: build {build}, {len(listed)} asset files, {total / 1e6:.1f} MB"
+          f" ({packed} packed pictures left out){'' if brotli else ', no brotli: gzip only'}")
 
 
 if __name__ == "__main__":

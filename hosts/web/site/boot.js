@@ -10,6 +10,8 @@
 //   ?frames=1      a replay prints each screen's median and worst frame time
 'use strict';
 (function () {
+  // Stamped by tools/web/site.py: the build this page belongs to.
+  const kBuild = '__SALON_BUILD__';
   const kAssets = '/assets';
   const kSaved = '/save';
   const kParallelFetches = 8;
@@ -60,6 +62,9 @@
       if (!response.ok) throw new Error('the asset list is missing (HTTP ' + response.status + ')');
       return response.text();
     }).then(text => {
+      // The list names its build: one other than the page's would be a mix of two builds.
+      const listed = (/^# build (\S+)/.exec(text) || [])[1];
+      console.log('salon: build ' + kBuild + (listed === kBuild ? '' : ', asset list of build ' + listed));
       const files = text.split('\n').map(line => line.trim()).filter(line => line && !line.startsWith('#'))
           .map(line => {
             const tab = line.indexOf('\t');
@@ -127,6 +132,12 @@
   };
 
   document.getElementById('play-again').addEventListener('click', () => location.reload());
+  // After the first visit the game is cached whole and plays with the network off.
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').then(
+        r => r.addEventListener('updatefound', () => console.log('salon: a new build is on its way')),
+        e => console.warn('salon: no offline play: ' + e.message));
+  }
   window.addEventListener('error', e => console.error('salon: page error: ' + e.message));
 
   const code = document.createElement('script');

@@ -461,6 +461,20 @@ def icon_at(size):
     return Art('icon-%d.png' % size, 'icons', size, size, draw, stretch=FLAT)
 
 
+def maskable_icon_at(size):
+    """The icon for a phone's home screen, which cuts it to a shape of its own: the background
+    fills the whole square and the face keeps inside the middle 80 %, the safe zone."""
+    def draw(c, im):
+        k = size / ICON.w
+        c.scale(k, k)
+        c.rectangle(-ICON.w / 2, -ICON.h / 2, ICON.w, ICON.h)
+        c.set_source_rgb(*rgb('#FF9CC8'))
+        c.fill()
+        c.scale(0.8, 0.8)
+        SC.icon(c, ICON.w, ICON.h)
+    return Art('icon-maskable-%d.png' % size, 'icons', size, size, draw, stretch=FLAT)
+
+
 def groups():
     out = {}
     for a in ARTS.values():

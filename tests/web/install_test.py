@@ -1,0 +1,171 @@
+#!/usr/bin/env python3
+"""The page as an app: installable, playing offline after one visit, updating whole, and
+loading on a slow network, in Debian's headless chromium.
+
+  install_test.py SITE_DIR NATIVE_BIN_DIR [unittest options]
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from browser import Browser  # noqa: E402
+
+SITE = BIN = None
+ROOT = os.path.join(HERE, "..", "..")
+WIDTH, HEIGHT = 540, 960
+# A phone on a poor mobile network: 1.6 Mbit/s down, 150 ms latency.
+SLOW = dict(offline=False, latency=150, downloadThroughput=1.6e6 / 8, uploadThroughput=0.75e6 / 8)
+
+
+def build_site(into, page=None):
+    """A site of its own: the compiled game and everything tools/web/site.py makes."""
+    os.makedirs(into, exist_ok=True)
+    for name in ("salon.js", "salon.wasm"):
+        shutil.copyfile(os.path.join(SITE, name), os.path.join(into, name))
+    command = [sys.executable, os.path.join(ROOT, "tools", "web", "site.py")]
+    if page:
+        command += ["--page", page]
+    command += [os.path.join(BIN, "assets"), os.path.join(BIN, "..", "icons"), into]
+    out = subprocess.run(command, capture_output=True, text=True, check=True).stdout
+    return re.search(r"build (\w+)", out).group(1)
+
+
+class InstallTest(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="salon-install-")
+        self.addCleanup(shutil.rmtree, self.work, True)
+        self.served = os.path.join(self.work, "served")  # a link: the update test swaps it
+
+    def serve(self, site):
+        if os.path.islink(self.served):
+            os.unlink(self.served)
+        os.symlink(site, self.served)
+
+    def start(self):
+        browser = Browser(self.served)
+        self.addCleanup(browser.close)
+        return browser
+
+    def visit(self, browser, page, query="?trace=1"):
+        page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
+                  deviceScaleFactor=1, mobile=True)
+        page.open(f"{browser.origin}/index.html{query}")
+
+    def builds_said(self, page):
+        return [t for _, t in page.console_lines() if t.startswith("salon: build ")]
+
+    def wait_cached(self, page, build):
+        """Until the service worker runs and holds `build` whole, and only it."""
+        deadline = time.time() + 120
+        while time.time() < deadline:
+            keys = page.evaluate("navigator.serviceWorker.ready.then(() => caches.keys())")
+            if keys == ["salon-" + build]:
+                return
+            time.sleep(0.3)
+        self.fail(f"the cache never held build {build} alone: {keys}")
+
+    def test_after_one_visit_it_plays_offline(self):
+        build = build_site(os.path.join(self.work, "a"))
+        self.serve(os.path.join(self.work, "a"))
+        browser = self.start()
+        page = browser.new_page()
+        self.visit(browser, page)
+        self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
+        self.wait_cached(page, build)
+        page.call("Network.emulateNetworkConditions", offline=True, latency=0,
+                  downloadThroughput=-1, uploadThroughput=-1)
+        before = len(page.console_lines())
+        self.visit(browser, page)
+        menus = lambda: [t for _, t in page.console_lines()[before:] if '"name":"MainScreen"' in t]
+        deadline = time.time() + 60
+        while not menus() and time.time() < deadline:
+            time.sleep(0.2)
+        self.assertTrue(menus(), "no menu offline")
+        time.sleep(0.3)
+        # A screen switch, offline: a girl tapped on the menu opens the selection screen.
+        for kind in ("mousePressed", "mouseReleased"):
+            page.call("Input.dispatchMouseEvent", type=kind, x=595 * WIDTH / 768,
+                      y=(1024 - 200) * HEIGHT / 1024, button="left", clickCount=1)
+        self.assertTrue(page.wait_for_console('"name":"Level_Screen"', 20), "no switch offline")
+        self.assertEqual(page.exceptions(), [])
+
+    def test_a_new_build_replaces_the_old_one_whole_at_the_next_start(self):
+        old = build_site(os.path.join(self.work, "a"))
+        page_b = os.path.join(self.work, "page-b")
+        shutil.copytree(os.path.join(ROOT, "hosts", "web", "site"), page_b)
+        with open(os.path.join(page_b, "style.css"), "a") as f:
+            f.write("/* the second build */\n")
+        new = build_site(os.path.join(self.work, "b"), page=page_b)
+        self.assertNotEqual(old, new)
+        self.serve(os.path.join(self.work, "a"))
+        browser = self.start()
+        page = browser.new_page()
+        self.visit(browser, page)
+        self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
+        self.wait_cached(page, old)
+        # The second build on the server: this start still runs the first, whole, while the
+        # second comes into a cache of its own; the start after runs the second, whole.
+        self.serve(os.path.join(self.work, "b"))
+        self.visit(browser, page)
+        self.wait_cached(page, new)
+        self.visit(browser, page)
+        deadline = time.time() + 60
+        while len(self.builds_said(page)) < 3 and time.time() < deadline:
+            time.sleep(0.2)
+        self.assertEqual(self.builds_said(page), ["salon: build " + old] * 2 + ["salon: build " + new])
+
+    def test_the_manifest_and_icons_make_it_installable(self):
+        build_site(os.path.join(self.work, "a"))
+        self.serve(os.path.join(self.work, "a"))
+        browser = self.start()
+        page = browser.new_page()
+        self.visit(browser, page)
+        self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
+        page.evaluate("navigator.serviceWorker.ready.then(() => true)")
+        errors = page.call("Page.getInstallabilityErrors")["installabilityErrors"]
+        self.assertEqual(errors, [])
+        manifest = page.call("Page.getAppManifest")
+        self.assertEqual(manifest.get("errors"), [])
+
+    def test_on_a_slow_network_the_bar_moves_and_the_menu_comes(self):
+        build_site(os.path.join(self.work, "a"))
+        self.serve(os.path.join(self.work, "a"))
+        browser = self.start()
+        page = browser.new_page()
+        page.call("Network.setCacheDisabled", cacheDisabled=True)
+        page.call("Network.emulateNetworkConditions", **SLOW)
+        started = time.time()
+        self.visit(browser, page)
+        shown = set()
+        first = None
+        while time.time() - started < 300:
+            shown.add(page.evaluate("document.getElementById('loading-fill').style.width"))
+            if first is None and page.wait_for_console('"name":"SplashScreen"', 0):
+                first = time.time() - started
+            if page.wait_for_console('"name":"MainScreen"', 0.5):
+                break
+        menu = time.time() - started
+        print(f"  1.6 Mbit/s, 150 ms: first frame {first:.1f} s, menu {menu:.1f} s;"
+              f" the bar showed {len(shown)} widths", flush=True)
+        self.assertIsNotNone(first, "no first frame")
+        self.assertLess(menu, 300)
+        self.assertGreaterEqual(len(shown), 4, f"the bar did not move: {sorted(shown)}")
+
+
+def main():
+    global SITE, BIN
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    SITE, BIN = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

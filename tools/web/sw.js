@@ -1,0 +1,28 @@
+// The game's service worker: after the first visit the whole game is in a cache of its own
+// build, so it starts with the network off and from a home screen like an app. A new build
+// is fetched whole into a new cache while the old one serves; the next start runs the new
+// build, never a mix of the two (the page fetches every file before the game starts).
+'use strict';
+const BUILD = '__SALON_BUILD__';
+const CACHE = 'salon-' + BUILD;
+const FILES = __SALON_FILES__;
+
+self.addEventListener('install', event => {
+  // addAll is all or nothing: a build half in the cache is never used.
+  event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', event => {
+  event.waitUntil(caches.keys()
+      .then(keys => Promise.all(keys.filter(k => k.startsWith('salon-') && k !== CACHE).map(k => caches.delete(k))))
+      .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', event => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  // The page's query (seed, script, ...) does not make it another page.
+  event.respondWith(caches.open(CACHE)
+      .then(cache => cache.match(request, {ignoreSearch: true}))
+      .then(hit => hit || fetch(request)));
+});
