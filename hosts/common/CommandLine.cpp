@@ -15,7 +15,7 @@ std::string usage(const char* program) {
     return std::string("usage: ") + program +
            " [--assets DIR] [--window WxH] [--seed N] [--script FILE|-] [--trace FILE|-]\n"
            "       [--writable DIR] [--until SECONDS] [--monkey EVENTS [--monkey-script FILE]]\n"
-           "       [--streaming] [--fullscreen] [--frame-stats]\n"
+           "       [--streaming] [--fullscreen] [--frame-stats] [--realtime]\n"
            "  --assets DIR      asset folder (default: the assets next to the binary, else\n"
            "                    the installed ones in ../share/beauty-salon)\n"
            "  --window WxH      surface size in pixels (default 540x960)\n"
@@ -31,7 +31,9 @@ std::string usage(const char* program) {
            "                    runs); frame timing then depends on the machine\n"
            "  --fullscreen      the desktop window starts fullscreen (F11 or Alt+Enter\n"
            "                    toggles it)\n"
-           "  --frame-stats     prints each screen's median and worst frame time at the end\n";
+           "  --frame-stats     prints each screen's median and worst frame time at the end\n"
+           "  --realtime        the web page plays a replay at the speed of its game time (the\n"
+           "                    desktop always does; headless runs as fast as it can)\n";
 }
 
 #ifndef SALON_INSTALLED_ASSETS
@@ -74,6 +76,10 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, const char* p
         }
         if (opt == "--streaming") {
             cl.host.streaming = true;
+            continue;
+        }
+        if (opt == "--realtime") {
+            cl.realtime = true;
             continue;
         }
         if (opt == "--frame-stats") {

@@ -16,6 +16,7 @@ struct CommandLine {
     std::string monkeyScript;  // where the monkey writes its events as a script
     bool fullscreen = false;   // the desktop window starts fullscreen (no meaning headless)
     bool frameStats = false;   // each screen's frame times, printed at the end
+    bool realtime = false;     // the page plays a replay at its own speed, a frame at a time
     bool windowGiven = false;  // --window was given (the page then keeps that pixel size)
 };
 

@@ -13,7 +13,7 @@ namespace {
 constexpr double kAspect = 9.0 / 16.0;
 }
 
-CanvasSurface::CanvasSurface(const char* selector) : selector_(selector) {
+CanvasSurface::CanvasSurface(const char* selector, bool keepFrame) : selector_(selector) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = false;
@@ -21,7 +21,7 @@ CanvasSurface::CanvasSurface(const char* selector) : selector_(selector) {
     attributes.stencil = false;
     attributes.antialias = false;
     attributes.premultipliedAlpha = true;
-    attributes.preserveDrawingBuffer = false;
+    attributes.preserveDrawingBuffer = keepFrame;
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
     context_ = emscripten_webgl_create_context(selector, &attributes);

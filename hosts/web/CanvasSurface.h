@@ -14,7 +14,9 @@ namespace web {
 // the canvas at that size, scaled by CSS to fit.
 class CanvasSurface {
 public:
-    explicit CanvasSurface(const char* selector);
+    // `keepFrame`: the frame drawn last stays readable after the browser shows it (a replay's
+    // screenshots read it; otherwise the browser clears it for speed).
+    CanvasSurface(const char* selector, bool keepFrame);
     ~CanvasSurface();
     CanvasSurface(const CanvasSurface&) = delete;
     CanvasSurface& operator=(const CanvasSurface&) = delete;

@@ -53,7 +53,7 @@ double nowMs() {
 // Everything the page's game owns, in the order it is made; ended by quit().
 struct PageGame {
     host::CommandLine options;
-    web::CanvasSurface surface{"#canvas"};
+    std::unique_ptr<web::CanvasSurface> surface;
     std::unique_ptr<host::AppHost> app;
     std::unique_ptr<host::Trace> trace;
     std::unique_ptr<host::ScriptPlayer> player;
@@ -105,12 +105,12 @@ void onFrame(void*) {
         g.lastMs = 0;
         return;
     }
-    g.surface.fit();  // a resize or a rotation: the game's view follows
+    g.surface->fit();  // a resize or a rotation: the game's view follows
     if (g.replay) {
         double start = nowMs();
         do {
             if (!replayFrame(g)) return endReplay(g);
-        } while (nowMs() - start < kReplayBudgetMs);
+        } while (!g.options.realtime && nowMs() - start < kReplayBudgetMs);
         return;
     }
     // Live: frames of 1/60 s as the wall clock owes them, whatever the display's rate.
@@ -136,15 +136,18 @@ int start(int argc, char** argv) {
     auto commands = host::loadScript(program, g.options.script);
     if (!commands) return 2;
     g.replay = !g.options.script.empty() || g.options.monkey > 0;
-    if (!g.surface.valid()) {
-        std::fprintf(stderr, "%s: %s\n", program, g.surface.error().c_str());
+    // A replay's screenshot may come first in an animation frame, after the browser has
+    // shown and cleared the frame before: that frame must stay.
+    g.surface = std::make_unique<web::CanvasSurface>("#canvas", g.replay);
+    if (!g.surface->valid()) {
+        std::fprintf(stderr, "%s: %s\n", program, g.surface->error().c_str());
         return 1;
     }
     // A replay keeps the pixel size it was given, as the headless runner does.
-    if (g.replay || g.options.windowGiven) g.surface.setFixedSize(cl->host.width, cl->host.height);
-    g.surface.fit();
-    g.options.host.width = g.surface.width();
-    g.options.host.height = g.surface.height();
+    if (g.replay || g.options.windowGiven) g.surface->setFixedSize(cl->host.width, cl->host.height);
+    g.surface->fit();
+    g.options.host.width = g.surface->width();
+    g.options.host.height = g.surface->height();
 
     g.trace = std::make_unique<host::Trace>(
         g.options.trace, [] { return game && game->app ? game->app->time() : 0.0; }, "trace ");
@@ -166,13 +169,13 @@ int start(int argc, char** argv) {
         g.monkey = std::make_unique<host::Monkey>(g.options.host.seed.value_or(1), g.options.monkey,
                                                   nullptr);
     g.input = std::make_unique<web::PageInput>(
-        g.surface,
+        *g.surface,
         [](engine::TouchPhase phase, const std::vector<engine::TouchPoint>& points) {
             engine::Director::instance().touchDispatcher().dispatch(phase, points);
         },
         [] { game->app->back(); });
     g.input->setLive(!g.replay);
-    g.lifecycle = std::make_unique<web::PageLifecycle>(g.surface, app, *g.input, g.replay);
+    g.lifecycle = std::make_unique<web::PageLifecycle>(*g.surface, app, *g.input, g.replay);
 
     director.setGraphicsAvailable(true);
     app.start();

@@ -139,8 +139,9 @@ class PageTest(unittest.TestCase):
             self.assertTrue(page.wait_for_console(wait_for, timeout), f"no '{wait_for}' in the page")
         return page
 
-    def replay(self, script, seed, timeout=600):
-        page = self.open_page(f"?script={script}&seed={seed}&trace=1&window={WIDTH}x{HEIGHT}",
+    def replay(self, script, seed, timeout=600, realtime=False):
+        pace = "&realtime=1" if realtime else ""
+        page = self.open_page(f"?script={script}&seed={seed}&trace=1&window={WIDTH}x{HEIGHT}{pace}",
                               wait_for="salon: replay", timeout=timeout)
         self.assertFalse(page.wait_for_console("salon: replay failed", 0))
         return page
@@ -184,14 +185,20 @@ class PageTest(unittest.TestCase):
     def test_each_screen_looks_as_in_the_headless_runner(self):
         work = tempfile.mkdtemp(dir=self.work)
         headless(self.scripts["screens.txt"], 2, work)
-        page = self.replay("screens.txt", 2)
+        # At its own speed every screenshot comes first in an animation frame, after the
+        # browser has shown the frame before: the picture must still be that frame.
+        for realtime in (False, True):
+            page = self.replay("screens.txt", 2, realtime=realtime)
+            self.compare_screens(page, work, "realtime" if realtime else "fast")
+
+    def compare_screens(self, page, work, pace):
         for name in ("menu", "selection", "spa", "makeup", "dressup"):
-            with self.subTest(screen=name):
+            with self.subTest(screen=name, pace=pace):
                 web = os.path.join(work, name + "-web.png")
                 with open(web, "wb") as f:
                     f.write(page.read_file("/" + name + ".png"))
                 difference = mean_difference(os.path.join(work, name + ".png"), web)
-                print(f"  {name}: mean difference {difference:.2f}/255", flush=True)
+                print(f"  {name} ({pace}): mean difference {difference:.2f}/255", flush=True)
                 self.assertLess(difference, 3.0)
 
     # -- touch ------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 //   ?window=WxH    the canvas keeps that pixel size (scaled to fit)
 //   ?until=S       a replay ends after S seconds of game time
 //   ?frames=1      a replay prints each screen's median and worst frame time
+//   ?realtime=1    a replay plays at its own speed, a frame each animation frame
 'use strict';
 (function () {
   // Stamped by tools/web/site.py: the build this page belongs to.
@@ -31,6 +32,7 @@
   }
   if (query.get('trace') === '1') args.push('--trace', '-');
   if (query.get('frames') === '1') args.push('--frame-stats');
+  if (query.get('realtime') === '1') args.push('--realtime');
 
   // A script is a plain file name beside the page: no folders, nothing from elsewhere.
   function fetchScript() {
