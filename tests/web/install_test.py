@@ -146,7 +146,8 @@ class InstallTest(unittest.TestCase):
         shown = set()
         first = None
         while time.time() - started < 300:
-            shown.add(page.evaluate("document.getElementById('loading-fill').style.width"))
+            # Until the page has come, the tab still shows the blank one before it.
+            shown.add(page.evaluate("(e => e ? e.style.width : '')(document.getElementById('loading-fill'))"))
             if first is None and page.wait_for_console('"name":"SplashScreen"', 0):
                 first = time.time() - started
             if page.wait_for_console('"name":"MainScreen"', 0.5):
@@ -156,7 +157,7 @@ class InstallTest(unittest.TestCase):
               f" the bar showed {len(shown)} widths", flush=True)
         self.assertIsNotNone(first, "no first frame")
         self.assertLess(menu, 300)
-        self.assertGreaterEqual(len(shown), 4, f"the bar did not move: {sorted(shown)}")
+        self.assertGreaterEqual(len(shown - {""}), 4, f"the bar did not move: {sorted(shown)}")
 
 
 def main():
