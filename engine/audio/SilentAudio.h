@@ -79,6 +79,10 @@ public:
     void clearRequests() { requests_.clear(); }
     // Tests read the requests back; a long run that only traces them keeps none.
     void setKeepsRequests(bool keep) { keepsRequests_ = keep; }
+    // A file on its way (see FileSystem::setArrivals) is no missing file.
+    void setArrivals(FileSystem::Arrivals onItsWay) {
+        if (assets_) assets_->setArrivals(std::move(onItsWay));
+    }
 
     // As many effects as the real mixer has channels play at once.
     static constexpr size_t kChannels = 16;

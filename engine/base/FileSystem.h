@@ -39,6 +39,16 @@ public:
     }
     static bool isSafeName(const std::string& name);
 
+    // Where assets arrive while the game runs (a page that downloads them as they are
+    // needed): an asset on its way exists but cannot be read yet. Asking says that the game
+    // wants it now. Without arrivals nothing is ever on its way.
+    using Arrivals = std::function<bool(const std::string& name)>;
+    void setArrivals(Arrivals onItsWay) { arrivals_ = std::move(onItsWay); }
+    const Arrivals& arrivals() const { return arrivals_; }
+    bool assetOnItsWay(const std::string& name) const {
+        return arrivals_ && isSafeName(name) && arrivals_(name);
+    }
+
     // True the first time a problem with this asset is reported, so that each missing or
     // broken file makes one log line however often the game asks for it.
     bool firstProblemWith(const std::string& name) const { return reported_.insert(name).second; }
@@ -47,6 +57,7 @@ private:
     std::string assetRoot_ = ".";
     std::string writableDir_ = ".";
     std::function<void(const std::string&)> writeObserver_;
+    Arrivals arrivals_;
     mutable std::set<std::string> reported_;
 };
 

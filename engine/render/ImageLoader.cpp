@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/BackgroundThread.h"
-#include "engine/base/FileSystem.h"
 
 namespace engine {
 
@@ -64,13 +63,7 @@ void ImageLoader::work() {
             job = std::move(queue_.front());
             queue_.pop_front();
         }
-        Result result;
-        result.job = job.id;
-        if (auto bytes = FileSystem::readFile(job.path)) {
-            result.image = Image::decodePng(bytes->data(), bytes->size(), &result.error);
-        } else {
-            result.error = "cannot be read";
-        }
+        Result result = decode(job);
         std::lock_guard lock(mutex_);
         auto dropped = std::find(cancelled_.begin(), cancelled_.end(), job.id);
         if (dropped != cancelled_.end()) {

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/FileSystem.h"
 #include "engine/base/Handback.h"
 #include "engine/render/Image.h"
 
@@ -16,7 +17,8 @@ namespace engine {
 
 // Reads and decodes PNG files on worker threads, so that a screen's pictures can be made
 // ready while the frames go on. The caller hands in full paths and collects the results by
-// job number; nothing here touches GL or logs.
+// job number; nothing here touches GL or logs. In a page, which has one thread, the pictures
+// are decoded by takeFinished() itself, a few milliseconds' worth each call.
 class ImageLoader {
 public:
     struct Result {
@@ -46,6 +48,15 @@ private:
         std::string path;
     };
     void work();
+    static Result decode(const Job& job) {
+        Result result;
+        result.job = job.id;
+        if (auto bytes = FileSystem::readFile(job.path))
+            result.image = Image::decodePng(bytes->data(), bytes->size(), &result.error);
+        else
+            result.error = "cannot be read";
+        return result;
+    }
 
     std::mutex mutex_;  // the queue and the cancelled jobs; taken before the results' own
     std::condition_variable jobReady_;

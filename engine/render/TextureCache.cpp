@@ -66,6 +66,20 @@ void TextureCache::readAtlasIndex() {
     atlasRoot_ = files_.assetRoot();
     atlas_.clear();
     outlines_.clear();
+    sizes_.clear();
+    if (auto sizes = files_.readAsset("sizes.txt")) {
+        std::istringstream in(std::string(sizes->begin(), sizes->end()));
+        std::string line;
+        while (std::getline(in, line)) {
+            size_t tab = line.find('\t');
+            int width = 0, height = 0;
+            if (line.empty() || line[0] == '#' || tab == std::string::npos ||
+                std::sscanf(line.c_str() + tab, "%d %d", &width, &height) != 2 || width <= 0 ||
+                height <= 0)
+                continue;  // a picture not listed waits for its file to be known
+            sizes_[line.substr(0, tab)] = {width, height};
+        }
+    }
     if (auto outlines = files_.readAsset("outlines.txt"))
         outlines_ = ParseOutlines(
             std::string_view(reinterpret_cast<const char*>(outlines->data()), outlines->size()),
@@ -203,6 +217,7 @@ void TextureCache::setStreaming(bool on) {
 bool TextureCache::startStreaming(Entry& entry) {
     stopStreaming(entry);  // a reload while one is under way starts afresh
     Texture2D& texture = *entry.texture;
+    if (files_.assetOnItsWay(texture.file())) return awaitArrival(entry);
     int width = 0, height = 0;
     if (!readHeader(texture.file(), width, height)) {
         texture.releaseGL();
@@ -223,8 +238,54 @@ bool TextureCache::startStreaming(Entry& entry) {
     return true;
 }
 
+bool TextureCache::awaitArrival(Entry& entry) {
+    Texture2D& texture = *entry.texture;
+    if (texture.width_ == 0) {
+        if (!atlasRead_ || atlasRoot_ != files_.assetRoot()) readAtlasIndex();
+        auto size = sizes_.find(texture.file());
+        if (size == sizes_.end()) {
+            if (files_.firstProblemWith(texture.file()))
+                log("texture '%s': on its way, but its size is not in sizes.txt",
+                    texture.file().c_str());
+            texture.releaseGL();
+            return false;
+        }
+        texture.width_ = size->second.first;
+        texture.height_ = size->second.second;
+        texture.contentSize_ = Size(float(texture.width_), float(texture.height_));
+    }
+    entry.arriving = true;
+    arriving_.push_back(texture.file());
+    ++pendingCount_;
+    return true;
+}
+
+void TextureCache::collectArrivals() {
+    for (size_t i = 0; i < arriving_.size();) {
+        auto it = entries_.find(arriving_[i]);
+        if (it != entries_.end() && it->second.arriving && files_.assetOnItsWay(arriving_[i])) {
+            ++i;
+            continue;
+        }
+        arriving_.erase(arriving_.begin() + long(i));
+        if (it == entries_.end() || !it->second.arriving) continue;
+        Entry& entry = it->second;
+        entry.arriving = false;
+        --pendingCount_;
+        // Here now, or never coming: then the header read says why, once.
+        if (!startStreaming(entry)) entry.texture->releaseGL();
+    }
+}
+
 void TextureCache::stopStreaming(Entry& entry) {
     if (!entry.pending()) return;
+    if (entry.arriving) {
+        entry.arriving = false;
+        auto key = std::find(arriving_.begin(), arriving_.end(), entry.texture->file());
+        if (key != arriving_.end()) arriving_.erase(key);
+        --pendingCount_;
+        return;
+    }
     if (entry.job) {
         // A texture the upload thread still makes is deleted when it comes back unclaimed.
         if (!entry.uploading) loader_->cancel(entry.job);
@@ -371,6 +432,7 @@ bool TextureCache::uploadBand(Entry& entry) {
 
 void TextureCache::uploadSome(double budgetMs) {
     if (pendingCount_ == 0) return;
+    collectArrivals();
     collectDecoded(kNoWait);
     collectUploaded(kNoWait);
     auto start = std::chrono::steady_clock::now();
@@ -387,6 +449,7 @@ void TextureCache::uploadSome(double budgetMs) {
 }
 
 bool TextureCache::awaitProgress(Wait limit) {
+    collectArrivals();  // a file on its way comes between frames, never while waiting here
     if (loader_ && loader_->outstanding() > 0) {
         collectDecoded(limit);
         return true;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Image.h"
 #include "engine/render/ImageLoader.h"
@@ -34,6 +36,11 @@ class FileSystem;
 // a worker thread. Its texture has its size from the PNG header at once and its pixels once
 // uploadSome() or finishLoading() has put them on the GPU; until then it draws nothing. A file
 // whose header is fine but whose pixels are not logs one line when found and stays blank.
+//
+// A picture whose file is still on its way (FileSystem::setArrivals) streams too: its size
+// comes from "sizes.txt" (a picture's name, width and height a line), its pixels once the file
+// is there. Until then it counts as loading, so a screen switch waits for it; a file that
+// never comes logs one line and stays blank.
 class TextureCache {
 public:
     explicit TextureCache(const FileSystem& files);  // `files` must outlive the cache
@@ -109,7 +116,8 @@ private:
         bool uploading = false;  // the job is with the upload thread
         std::unique_ptr<Image> decoded = nullptr;
         int rowsUploaded = 0;
-        bool pending() const { return job != 0 || decoded != nullptr; }
+        bool arriving = false;  // its file is still on its way
+        bool pending() const { return job != 0 || decoded != nullptr || arriving; }
     };
     const Frame* frameOf(const std::string& file);
     void readAtlasIndex();
@@ -119,6 +127,8 @@ private:
     bool uploadFromFile(Texture2D& texture) const;
     bool load(Entry& entry);
     bool startStreaming(Entry& entry);
+    bool awaitArrival(Entry& entry);
+    void collectArrivals();
     void stopStreaming(Entry& entry);
     void collectDecoded(Wait wait);
     void collectUploaded(Wait wait);
@@ -132,6 +142,8 @@ private:
     bool atlasesEnabled_ = true;
     std::unordered_map<std::string, Frame> atlas_;
     std::unordered_map<std::string, TextureOutline> outlines_;
+    std::unordered_map<std::string, std::pair<int, int>> sizes_;  // from "sizes.txt"
+    std::vector<std::string> arriving_;                           // keys on their way
     std::string atlasRoot_;
     bool atlasRead_ = false;
     bool streaming_ = false;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -134,6 +135,55 @@ TEST_P(StreamingTest, BrokenOrDroppedPicturesLeaveNothingLoading) {
     int said = 0;
     for (const std::string& line : lines) said += line.find("broken.png") != std::string::npos;
     EXPECT_EQ(said, 1) << "the broken file is said once however often it is asked for";
+}
+
+// As in a page that downloads while the game runs: a picture whose file has not come yet.
+TEST_P(StreamingTest, APictureOnItsWayHasItsSizeAtOnceAndItsPixelsOnceItComes) {
+    testing_support::TempDir dir;
+    fs::path root(dir.path());
+    std::ofstream(root / "sizes.txt") << "# picture\twidth\theight\nlate.png\t80\t80\n"
+                                      << "never.png\t10\t12\nwrong.png\t1\t1\n";
+    files_.setAssetRoot(dir.path());
+    std::set<std::string> onItsWay = {"late.png", "never.png", "unsized.png"};
+    files_.setArrivals([&](const std::string& name) { return onItsWay.count(name) > 0; });
+    std::vector<std::string> lines;
+    setLogSink([&](const std::string& line) { lines.push_back(line); });
+
+    Texture2D* late = cache_->addImage("late.png");
+    Texture2D* never = cache_->addImage("never.png");
+    ASSERT_NE(late, nullptr);
+    ASSERT_NE(never, nullptr);
+    EXPECT_EQ(late->pixelsWide(), 80);
+    EXPECT_EQ(never->pixelsHigh(), 12);
+    EXPECT_EQ(cache_->addImage("unsized.png"), nullptr) << "no size to lay it out by";
+    cache_->finishLoading();  // must not wait for the network
+    cache_->uploadSome(0);
+    EXPECT_TRUE(cache_->loading()) << "a switch waits for pictures on their way";
+    EXPECT_EQ(late->glName(), 0u);
+
+    fs::copy_file(fs::path(SALON_ASSET_DIR) / "Brush_1.png", root / "late.png");
+    onItsWay.erase("late.png");
+    onItsWay.erase("never.png");  // its download failed
+    uploadBandByBand();
+    EXPECT_FALSE(cache_->loading());
+    EXPECT_TRUE(showsItsFile(late));
+    EXPECT_EQ(never->glName(), 0u);
+
+    // A file here whose size the list got wrong is said, and draws nothing.
+    onItsWay = {"wrong.png"};
+    Texture2D* wrong = cache_->addImage("wrong.png");
+    ASSERT_NE(wrong, nullptr);
+    fs::copy_file(fs::path(SALON_ASSET_DIR) / "Brush_1.png", root / "wrong.png");
+    onItsWay.clear();
+    uploadBandByBand();
+    EXPECT_EQ(wrong->glName(), 0u);
+    setLogSink({});
+    files_.setArrivals({});
+    for (const char* name : {"never.png", "unsized.png", "wrong.png"}) {
+        int said = 0;
+        for (const std::string& line : lines) said += line.find(name) != std::string::npos;
+        EXPECT_EQ(said, 1) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, StreamingTest, ::testing::Values(true, false),
