@@ -1,5 +1,7 @@
 #include "hosts/web/PageAudio.h"
 
+#include "hosts/web/PageAssets.h"
+
 extern "C" {
 void salon_audio_unlock();
 int salon_audio_running();
@@ -22,6 +24,7 @@ namespace web {
 PageAudio::PageAudio(const std::string& assetRoot, engine::AudioObserver* observer)
     : logic_(assetRoot, observer), files_(assetRoot, std::string()) {
     logic_.setKeepsRequests(false);  // a game that plays for hours needs no record of it
+    logic_.setArrivals(assetOnItsWay);
 }
 
 void PageAudio::playBackgroundMusic(const std::string& file, bool loop) {

@@ -16,6 +16,7 @@ mergeInto(LibraryManager.library, {
     order: 0,
     unlocked: false,
     kChannels: 16,
+    kLateMs: 1000,
 
     ensure: function () {
       if (!SalonAudio.effects) {
@@ -36,27 +37,43 @@ mergeInto(LibraryManager.library, {
 
     // The decoded file, through `then` (at once when it is known already).
     buffer: function (file, then) {
-      const known = SalonAudio.buffers.get(file);
+      let known = SalonAudio.buffers.get(file);
       if (known === null) return;
       if (known instanceof AudioBuffer) return then(known);
-      if (known) return known.then(b => b && then(b));
+      if (!known) {
+        known = SalonAudio.load(file);
+        if (!known) return;  // the game has said so already
+        SalonAudio.buffers.set(file, known);
+      }
+      known.then(b => b && then(b));
+    },
+
+    // A promise of the decoded file (null when it will not decode), or null: no such file. A
+    // file still on its way to the page (assets.js) is decoded once it is here.
+    load: function (file) {
       const context = SalonAudio.ensure();
-      if (!context) return;
+      if (!context) return null;
       let bytes;
       try {
         bytes = FS.readFile(file);
       } catch (e) {
-        return;  // the game has said so already
+        const assets = window['SalonAssets'];
+        const name = file.replace(/^\/assets\//, '');
+        if (!assets || !assets['onItsWay'](name)) return null;
+        return new Promise(resolve => assets['whenSettled'](name, resolve)).then(() => {
+          SalonAudio.buffers.delete(file);
+          const here = SalonAudio.load(file);
+          SalonAudio.buffers.set(file, here);
+          return here;
+        });
       }
       const copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
-      const decoding = new Promise(resolve => context.decodeAudioData(copy, resolve, () => resolve(null)))
+      return new Promise(resolve => context.decodeAudioData(copy, resolve, () => resolve(null)))
           .then(decoded => {
             SalonAudio.buffers.set(file, decoded);
             if (!decoded) console.warn('audio: cannot decode ' + file);
             return decoded;
           });
-      SalonAudio.buffers.set(file, decoding);
-      decoding.then(b => b && then(b));
     },
 
     start: function (buffer, gain, loop, offset) {
@@ -91,8 +108,11 @@ mergeInto(LibraryManager.library, {
     },
 
     startEffect: function (id, e) {
+      const asked = performance.now();
       SalonAudio.buffer(e.file, buffer => {
         if (!SalonAudio.effects.has(id) || e.paused || e.source) return;
+        // A sound whose file came late is no answer to the touch any more.
+        if (!e.loop && performance.now() - asked > SalonAudio.kLateMs) return SalonAudio.retire(id);
         e.buffer = buffer;
         e.source = SalonAudio.start(buffer, e.gain, e.loop, e.offset);
         e.startedAt = SalonAudio.context.currentTime - e.offset;

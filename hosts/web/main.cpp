@@ -25,6 +25,7 @@
 #include "hosts/common/ScriptPlayer.h"
 #include "hosts/common/Trace.h"
 #include "hosts/web/CanvasSurface.h"
+#include "hosts/web/PageAssets.h"
 #include "hosts/web/PageAudio.h"
 #include "hosts/web/PageInput.h"
 #include "hosts/web/PageLifecycle.h"
@@ -154,6 +155,8 @@ int start(int argc, char** argv) {
     g.app = std::make_unique<host::AppHost>(g.options.host, host::gameEntry());
     host::AppHost& app = *g.app;
     engine::Director& director = engine::Director::instance();
+    // Live play starts before every file is here (a replay waits for them all).
+    director.files().setArrivals(web::assetOnItsWay);
     director.setAudio(std::make_unique<web::PageAudio>(g.options.host.assetRoot, g.trace.get()));
     g.services = std::make_unique<web::PageServices>(g.options.host.writableDir, g.trace.get());
     platform::setHostServices(g.services.get());

@@ -31,6 +31,12 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // True while an asset is still on its way (assets.js); asking fetches it first.
+  salon_page_asset_on_its_way: function (name) {
+    const assets = window['SalonAssets'];
+    return assets && assets['onItsWay'](UTF8ToString(name)) ? 1 : 0;
+  },
+
   salon_page_size__deps: ['$SalonPage'],
   // The window's CSS size and its device pixel ratio.
   salon_page_size: function (width, height, ratio) {

@@ -61,15 +61,19 @@ class InstallTest(unittest.TestCase):
     def builds_said(self, page):
         return [t for _, t in page.console_lines() if t.startswith("salon: build ")]
 
-    def wait_cached(self, page, build):
-        """Until the service worker runs and holds `build` whole, and only it."""
+    def wait_cached(self, page, build, waiting=False):
+        """Until the service worker runs and holds `build` whole, and only it; or, `waiting`,
+        until a new worker holds `build` whole and waits for the next start."""
         deadline = time.time() + 120
+        state = ("navigator.serviceWorker.getRegistration().then(r => r && r.waiting && !r.installing)"
+                 if waiting else "navigator.serviceWorker.ready.then(() => true)")
         while time.time() < deadline:
-            keys = page.evaluate("navigator.serviceWorker.ready.then(() => caches.keys())")
-            if keys == ["salon-" + build]:
+            keys = page.evaluate("caches.keys()")
+            here = "salon-" + build in keys if waiting else keys == ["salon-" + build]
+            if here and page.evaluate(state):
                 return
             time.sleep(0.3)
-        self.fail(f"the cache never held build {build} alone: {keys}")
+        self.fail(f"the cache never held build {build}{'' if waiting else ' alone'}: {keys}")
 
     def test_after_one_visit_it_plays_offline(self):
         build = build_site(os.path.join(self.work, "a"))
@@ -111,15 +115,18 @@ class InstallTest(unittest.TestCase):
         self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
         self.wait_cached(page, old)
         # The second build on the server: this start still runs the first, whole, while the
-        # second comes into a cache of its own; the start after runs the second, whole.
+        # second comes into a cache of its own; the start after runs the second, whole, and
+        # the first build's cache is gone.
         self.serve(os.path.join(self.work, "b"))
         self.visit(browser, page)
-        self.wait_cached(page, new)
+        self.wait_cached(page, new, waiting=True)
         self.visit(browser, page)
         deadline = time.time() + 60
         while len(self.builds_said(page)) < 3 and time.time() < deadline:
             time.sleep(0.2)
         self.assertEqual(self.builds_said(page), ["salon: build " + old] * 2 + ["salon: build " + new])
+        self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
+        self.wait_cached(page, new)
 
     def test_the_manifest_and_icons_make_it_installable(self):
         build_site(os.path.join(self.work, "a"))
@@ -134,7 +141,7 @@ class InstallTest(unittest.TestCase):
         manifest = page.call("Page.getAppManifest")
         self.assertEqual(manifest.get("errors"), [])
 
-    def test_on_a_slow_network_the_bar_moves_and_the_menu_comes(self):
+    def test_on_a_slow_network_the_menu_comes_before_the_rest_of_the_game(self):
         build_site(os.path.join(self.work, "a"))
         self.serve(os.path.join(self.work, "a"))
         browser = self.start()
@@ -153,11 +160,26 @@ class InstallTest(unittest.TestCase):
             if page.wait_for_console('"name":"MainScreen"', 0.5):
                 break
         menu = time.time() - started
-        print(f"  1.6 Mbit/s, 150 ms: first frame {first:.1f} s, menu {menu:.1f} s;"
-              f" the bar showed {len(shown)} widths", flush=True)
+        still = page.evaluate("SalonAssets.pending()")
+        print(f"  1.6 Mbit/s, 150 ms: first frame {first:.1f} s, menu {menu:.1f} s"
+              f" ({still} files still on their way); the bar showed {len(shown)} widths", flush=True)
         self.assertIsNotNone(first, "no first frame")
         self.assertLess(menu, 300)
         self.assertGreaterEqual(len(shown - {""}), 4, f"the bar did not move: {sorted(shown)}")
+        self.assertGreater(still, 0, "the menu came only once everything had")
+        # The selection screen's pictures are fetched when the child asks for them: the menu
+        # shows on with a small bar meanwhile, then the new screen comes whole.
+        time.sleep(0.5)
+        asked = time.time()
+        for kind in ("mousePressed", "mouseReleased"):
+            page.call("Input.dispatchMouseEvent", type=kind, x=595 * WIDTH / 768,
+                      y=(1024 - 200) * HEIGHT / 1024, button="left", clickCount=1)
+        self.assertTrue(page.wait_for_console('"name":"Level_Screen"', 120), "no switch")
+        print(f"  the selection screen {time.time() - asked:.1f} s after the tap", flush=True)
+        problems = [t for _, t in page.console_lines()
+                    if not t.startswith("trace ") and ("texture" in t or "missing" in t)]
+        self.assertEqual(problems, [])
+        self.assertEqual(page.exceptions(), [])
 
 
 def main():

@@ -12,11 +12,13 @@ Pictures packed into atlas pages are left out: the game draws them from their pa
 phone should not download every picture twice. The build's stamp files are left out too.
 The build's id is a digest of everything in the site, so a changed file is a new build.
 """
+import fnmatch
 import gzip
 import hashlib
 import json
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import urllib.parse
@@ -26,6 +28,24 @@ PAGE = os.path.join(HERE, "..", "..", "hosts", "web", "site")
 ICONS = ("icon-192.png", "icon-512.png", "icon-maskable-512.png")
 COMPRESSED = (".wasm", ".js", ".html", ".css", ".txt", ".webmanifest", ".plist", ".json")
 BUILD_MARK = "__SALON_BUILD__"
+SIZES = "sizes.txt"
+# The order the page downloads in, by screen: "start" is what the game needs before its first
+# frame (the indexes, the particle files and the splash); then each screen's files in the order
+# a child meets them. The game asks for what a screen needs first anyway; this is the order of
+# the rest, fetched while the child plays. First match wins.
+SCREENS = (
+    ("start", ("*.txt", "*.plist", "Potrait.png")),
+    ("menu", ("atlas-menu-*", "atlas-ui-*", "fx_*.png", "title.mp3", "tap.mp3",
+              "object_tap_sparkle.mp3")),
+    ("selection", ("atlas-selection-*", "Level_*")),
+    ("praise", ("amazing.mp3", "bravo.mp3", "cool.mp3", "excellent.mp3", "fantastic.mp3",
+                "perfect.mp3", "thankyou.mp3", "verygood.mp3")),
+    ("spa", ("atlas-spa-*", "Spa*", "spa*", "[0-9]*.mp3", "p[0-9]*.mp3", "soap_mask.mp3",
+             "applying_mask.mp3", "cucumber.mp3", "plucker.mp3", "test4.mp3")),
+    ("makeup", ("atlas-makeup-*", "Mackup*", "mackup*", "Brush_*.png", "makeup.mp3")),
+    ("dressup", ("atlas-dressup-*", "Dressup*", "DressUp*", "dressup*")),
+    ("rest", ("*",)),
+)
 
 
 def packed_pictures(assets):
@@ -54,6 +74,31 @@ def copy_assets(assets, out):
             shutil.copyfile(source, target)
             listed.append((os.path.getsize(source), path))
     return listed, len(packed)
+
+
+def screen_of(path):
+    name = os.path.basename(path)
+    return next(i for i, (_, patterns) in enumerate(SCREENS)
+                if any(fnmatch.fnmatchcase(name, p) for p in patterns))
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", head[16:24])
+
+
+def write_sizes(site_assets, listed):
+    """Every picture's pixel size: the game lays a screen out before its pictures arrive."""
+    with open(os.path.join(site_assets, SIZES), "w", encoding="utf-8") as f:
+        f.write("# picture\twidth\theight\n")
+        for _, path in listed:
+            size = png_size(os.path.join(site_assets, path)) if path.endswith(".png") else None
+            if size:
+                f.write(f"{path}\t{size[0]}\t{size[1]}\n")
+    return os.path.getsize(os.path.join(site_assets, SIZES)), SIZES
 
 
 def url(path):
@@ -102,6 +147,8 @@ def main():
     for name in os.listdir(page):
         shutil.copyfile(os.path.join(page, name), os.path.join(site, name))
     listed, packed = copy_assets(assets, os.path.join(site, "assets"))
+    listed.append(write_sizes(os.path.join(site, "assets"), listed))
+    listed.sort(key=lambda entry: (screen_of(entry[1]), entry[1]))
     os.makedirs(os.path.join(site, "icons"), exist_ok=True)
     for name in ICONS:
         source = os.path.join(icons, name)
@@ -114,16 +161,17 @@ def main():
     build = build_id(site, {"sw.js", os.path.join("assets", "files.txt")})
     with open(os.path.join(site, "assets", "files.txt"), "w", encoding="utf-8") as f:
         f.write(f"# build {build}\n")
-        f.write("# size\tpath: every file the page fetches into the game's asset folder\n")
+        f.write("# size\tscreen\tpath: every file the page fetches into the game's asset folder,"
+                " in the order it fetches them\n")
         for size, path in listed:
-            f.write(f"{size}\t{path}\n")
+            f.write(f"{size}\t{SCREENS[screen_of(path)][0]}\t{path}\n")
     boot = os.path.join(site, "boot.js")
     with open(boot, encoding="utf-8") as f:
         text = f.read()
     with open(boot, "w", encoding="utf-8") as f:
         f.write(text.replace(BUILD_MARK, build))
 
-    files = ["./", "index.html", "boot.js", "style.css", "salon.js", "salon.wasm",
+    files = ["./", "index.html", "assets.js", "boot.js", "style.css", "salon.js", "salon.wasm",
              "manifest.webmanifest"] + ["icons/" + n for n in ICONS] + ["assets/files.txt"]
     files += ["assets/" + url(path) for _, path in listed]
     with open(os.path.join(HERE, "sw.js"), encoding="utf-8") as f:
@@ -140,6 +188,26 @@ def main():
     total = sum(size for size, _ in listed)
     print(f"site: build {build}, {len(listed)} asset files, {total / 1e6:.1f} MB"
           f" ({packed} packed pictures left out){'' if brotli else ', no brotli: gzip only'}")
+    print_download(site, listed)
+
+
+def served_size(path):
+    """What a browser downloads for a file: its brotli or gzip twin where there is one."""
+    for twin in (path + ".br", path + ".gz", path):
+        if os.path.isfile(twin):
+            return os.path.getsize(twin)
+    return 0
+
+
+def print_download(site, listed):
+    page = sum(served_size(os.path.join(site, n))
+               for n in ("index.html", "assets.js", "boot.js", "style.css"))
+    code = sum(served_size(os.path.join(site, n)) for n in ("salon.js", "salon.wasm"))
+    parts = [("page", page), ("code", code)]
+    for i, (screen, _) in enumerate(SCREENS):
+        parts.append((screen, sum(served_size(os.path.join(site, "assets", p))
+                                  for _, p in listed if screen_of(p) == i)))
+    print("site: download as served (KB): " + ", ".join(f"{n} {b / 1024:.0f}" for n, b in parts))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 // The game's service worker: after the first visit the whole game is in a cache of its own
 // build, so it starts with the network off and from a home screen like an app. A new build
 // is fetched whole into a new cache while the old one serves; the next start runs the new
-// build, never a mix of the two (the page fetches every file before the game starts).
+// build, never a mix of the two.
 'use strict';
 const BUILD = '__SALON_BUILD__';
 const CACHE = 'salon-' + BUILD;
@@ -9,7 +9,13 @@ const FILES = __SALON_FILES__;
 
 self.addEventListener('install', event => {
   // addAll is all or nothing: a build half in the cache is never used.
-  event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(FILES)));
+});
+
+// A new build waits while a game of the old one runs (it may still fetch files), and takes
+// over when a page starts and asks it to.
+self.addEventListener('message', event => {
+  if (event.data === 'activate') self.skipWaiting();
 });
 
 self.addEventListener('activate', event => {

@@ -1,6 +1,6 @@
-// Starts the game in the page: reads the page's options from its query, fetches the assets
-// into the game's file system (with a progress bar), opens the saved files' storage, then
-// runs the game. The query takes the runners' options:
+// Starts the game in the page: reads the page's options from its query, fetches the files of
+// the first frame into the game's file system (with a progress bar; assets.js brings the rest
+// while the game plays), opens the saved files' storage, then runs the game. The query takes the runners' options:
 //   ?seed=N        the random source fixed, so a replay is exact
 //   ?trace=1       every trace event to the console, one line each: trace {json}
 //   ?script=FILE   replays FILE (served beside the page) frame-exact
@@ -10,12 +10,11 @@
 //   ?frames=1      a replay prints each screen's median and worst frame time
 //   ?realtime=1    a replay plays at its own speed, a frame each animation frame
 'use strict';
-(function () {
+function salonBoot() {
   // Stamped by tools/web/site.py: the build this page belongs to.
   const kBuild = '__SALON_BUILD__';
   const kAssets = '/assets';
   const kSaved = '/save';
-  const kParallelFetches = 8;
   const query = new URLSearchParams(location.search);
   const fill = document.getElementById('loading-fill');
   const label = document.getElementById('loading-text');
@@ -57,8 +56,11 @@
     label.textContent = share < 1 ? 'Loading… ' + Math.round(share * 100) + '%' : 'Ready!';
   }
 
-  // Every file the list names, a few at a time. A file the server does not have is left
-  // out: the game says so once when it needs it, and goes on.
+  // The game starts once its first frame's files are here; the rest come while it plays. A
+  // replay or a monkey waits for every file, so it runs frame for frame as in the headless
+  // runner. A file the server does not have is left out: the game says so once when it needs
+  // it, and goes on.
+  const replaying = query.has('script') || query.has('monkey');
   function fetchAssets() {
     return fetch('assets/files.txt', {cache: 'no-store'}).then(response => {
       if (!response.ok) throw new Error('the asset list is missing (HTTP ' + response.status + ')');
@@ -67,29 +69,8 @@
       // The list names its build: one other than the page's would be a mix of two builds.
       const listed = (/^# build (\S+)/.exec(text) || [])[1];
       console.log('salon: build ' + kBuild + (listed === kBuild ? '' : ', asset list of build ' + listed));
-      const files = text.split('\n').map(line => line.trim()).filter(line => line && !line.startsWith('#'))
-          .map(line => {
-            const tab = line.indexOf('\t');
-            return {size: Number(line.substring(0, tab)), path: line.substring(tab + 1)};
-          });
-      const total = files.reduce((sum, f) => sum + f.size, 0);
-      const loaded = [];
-      let done = 0, next = 0;
-      progress(0, total);
-      const worker = () => {
-        if (next >= files.length) return Promise.resolve();
-        const file = files[next++];
-        const url = 'assets/' + file.path.split('/').map(encodeURIComponent).join('/');
-        return fetch(url).then(r => (r.ok ? r.arrayBuffer() : null), () => null).then(bytes => {
-          if (bytes) loaded.push({path: file.path, bytes: new Uint8Array(bytes)});
-          done += file.size;
-          progress(done, total);
-          return worker();
-        });
-      };
-      const workers = [];
-      for (let i = 0; i < kParallelFetches; ++i) workers.push(worker());
-      return Promise.all(workers).then(() => loaded);
+      if (!replaying) args.push('--streaming');
+      return SalonAssets.start(text, replaying ? null : ['start'], progress);
     });
   }
 
@@ -115,8 +96,8 @@
         if (error) console.warn('salon: the saved files cannot be read: ' + error);
         resolve();
       }));
-      Promise.all([assets, script, saved]).then(([files, replay]) => {
-        for (const f of files) writeFile(kAssets + '/' + f.path, f.bytes);
+      Promise.all([assets, script, saved]).then(([, replay]) => {
+        SalonAssets.connect((path, bytes) => writeFile(kAssets + '/' + path, bytes));
         if (replay) {
           writeFile('/replay.txt', new TextEncoder().encode(replay.text));
           args.push('--script', '/replay.txt');
@@ -134,13 +115,24 @@
   };
 
   document.getElementById('play-again').addEventListener('click', () => location.reload());
-  // After the first visit the game is cached whole and plays with the network off.
-  if ('serviceWorker' in navigator) {
+  window.addEventListener('error', e => console.error('salon: page error: ' + e.message));
+
+  // After the first visit the game is cached whole and plays with the network off. The
+  // worker comes once every file is here, so the first visit downloads nothing twice.
+  const hadWorker = 'serviceWorker' in navigator && !!navigator.serviceWorker.controller;
+  SalonAssets.allSettled().then(() => {
+    if (!('serviceWorker' in navigator)) return;
     navigator.serviceWorker.register('sw.js').then(
         r => r.addEventListener('updatefound', () => console.log('salon: a new build is on its way')),
         e => console.warn('salon: no offline play: ' + e.message));
+  });
+  // Another tab started a new build: this one still fetching would mix the two, so it
+  // starts again as the new build.
+  if (hadWorker) {
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (SalonAssets.pending() > 0) location.reload();
+    });
   }
-  window.addEventListener('error', e => console.error('salon: page error: ' + e.message));
 
   const code = document.createElement('script');
   code.src = 'salon.js';
@@ -149,4 +141,18 @@
     console.error('salon: salon.js could not be loaded');
   };
   document.body.appendChild(code);
-})();
+}
+
+// A new build that came in on an earlier visit takes over now, at a start, before anything
+// of the old one runs: a game never mixes the two.
+function salonStartNewBuild() {
+  if (!('serviceWorker' in navigator)) return Promise.resolve(false);
+  return navigator.serviceWorker.getRegistration().then(r => {
+    if (!r || !r.waiting || !navigator.serviceWorker.controller) return false;
+    navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
+    r.waiting.postMessage('activate');
+    return true;
+  }, () => false);
+}
+
+salonStartNewBuild().then(waiting => { if (!waiting) salonBoot(); });

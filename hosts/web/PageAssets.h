@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+extern "C" int salon_page_asset_on_its_way(const char* name);
+
+namespace web {
+
+// The page downloads the assets while the game plays (assets.js): an asset still on its way
+// exists but cannot be read yet, and asking for it fetches it first.
+inline bool assetOnItsWay(const std::string& name) {
+    return salon_page_asset_on_its_way(name.c_str()) != 0;
+}
+
+}  // namespace web

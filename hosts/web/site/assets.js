@@ -1,0 +1,151 @@
+// The game's assets, downloaded into its file system by screen: the files the first frame
+// needs before the game starts, the rest while the child plays, in the list's order (by
+// screen, as a child meets them). A file the game asks for while it is still on its way
+// jumps the queue: a picture a screen switch waits for is fetched at once, a sound next.
+'use strict';
+window.SalonAssets = (function () {
+  const kStartFetches = 6;       // at once, before the game starts
+  const kBackgroundFetches = 2;  // at once while the game plays, none while it waits
+  const kShowWaitAfterMs = 400;  // a switch waiting longer than this shows the small bar
+  const files = new Map();       // path -> {size, screen, state, waiters}
+  let order = [];                // paths still to fetch, in the list's order
+  let write = null;              // puts a file into the game's file system, once there is one
+  let held = [];                 // files fetched before that
+  let urgent = 0, background = 0, waitBytes = 0, waitDone = 0, waitSince = 0;
+  let allHereResolve = null;
+  const allHere = new Promise(resolve => { allHereResolve = resolve; });
+  const wait = document.getElementById('fetching');
+  const waitFill = document.getElementById('fetching-fill');
+
+  function parse(text) {
+    const list = [];
+    for (const line of text.split('\n')) {
+      if (!line.trim() || line.startsWith('#')) continue;
+      const [size, screen, path] = line.split('\t');
+      const file = {size: Number(size), screen: screen, path: path, state: 'queued', waiters: []};
+      files.set(path, file);
+      list.push(file);
+    }
+    order = list.map(f => f.path);
+    return list;
+  }
+
+  function url(path) {
+    return 'assets/' + path.split('/').map(encodeURIComponent).join('/');
+  }
+
+  // One try more after a network error: a phone's connection drops for a moment.
+  function download(path) {
+    const once = () => fetch(url(path)).then(r => (r.ok ? r.arrayBuffer() : null));
+    return once().catch(() => new Promise(r => setTimeout(r, 1000)).then(once)).catch(() => null);
+  }
+
+  function arrived(file, bytes) {
+    file.state = bytes ? 'here' : 'failed';
+    if (bytes) {
+      const data = new Uint8Array(bytes);
+      if (write) write(file.path, data);
+      else held.push({path: file.path, bytes: data});
+    }
+    for (const then of file.waiters) then();
+    file.waiters = [];
+    if (order.length === 0 && urgent === 0 && background === 0) allHereResolve();
+  }
+
+  function fetchFile(file, asked) {
+    order.splice(order.indexOf(file.path), 1);
+    file.state = 'fetching';
+    if (asked) {
+      if (urgent++ === 0) {
+        waitBytes = waitDone = 0;
+        waitSince = performance.now();
+      }
+      waitBytes += file.size;
+    } else {
+      ++background;
+    }
+    return download(file.path).then(bytes => {
+      if (asked) {
+        waitDone += file.size;
+        --urgent;
+      } else {
+        --background;
+      }
+      arrived(file, bytes);
+      showWait();
+      pump();
+    });
+  }
+
+  // Keeps the background fetches going, except while the game waits for a file.
+  function pump() {
+    while (write && urgent === 0 && background < kBackgroundFetches && order.length > 0)
+      fetchFile(files.get(order[0]), false);
+  }
+
+  function showWait() {
+    if (!wait) return;
+    const long = urgent > 0 && performance.now() - waitSince > kShowWaitAfterMs;
+    wait.hidden = !long;
+    if (long) waitFill.style.width = Math.round(100 * waitDone / Math.max(1, waitBytes)) + '%';
+  }
+  setInterval(showWait, 100);
+
+  return {
+    // The list, then the files of `screens` (all of them when null), with progress(done, total).
+    start: function (text, screens, progress) {
+      const first = parse(text).filter(f => !screens || screens.includes(f.screen));
+      const total = first.reduce((sum, f) => sum + f.size, 0);
+      let done = 0, next = 0;
+      progress(0, total);
+      const worker = () => {
+        if (next >= first.length) return Promise.resolve();
+        const file = first[next++];
+        return fetchFile(file, false).then(() => {
+          done += file.size;
+          progress(done, total);
+          return worker();
+        });
+      };
+      const workers = [];
+      for (let i = 0; i < kStartFetches; ++i) workers.push(worker());
+      return Promise.all(workers);
+    },
+
+    // From now on files go straight into the game's file system; the rest keeps coming.
+    connect: function (writeFile) {
+      write = writeFile;
+      for (const f of held) write(f.path, f.bytes);
+      held = [];
+      if (order.length === 0 && urgent === 0 && background === 0) allHereResolve();
+      pump();
+    },
+
+    // True while `path` is on its way; asking says the game wants it now.
+    onItsWay: function (path) {
+      const file = files.get(path);
+      if (!file || file.state === 'here' || file.state === 'failed') return false;
+      if (file.state === 'queued') {
+        if (/\.png$/i.test(path)) {
+          fetchFile(file, true);
+        } else {
+          order.splice(order.indexOf(path), 1);
+          order.unshift(path);
+          pump();
+        }
+      }
+      return true;
+    },
+
+    // Calls `then` once `path` is here or will never be.
+    whenSettled: function (path, then) {
+      const file = files.get(path);
+      if (!file || file.state === 'here' || file.state === 'failed') then();
+      else file.waiters.push(then);
+    },
+
+    // Settles once every file is here or has failed.
+    allSettled: function () { return allHere; },
+    pending: function () { return order.length + urgent + background; },
+  };
+})();
