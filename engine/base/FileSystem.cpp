@@ -1,7 +1,9 @@
 #include "engine/base/FileSystem.h"
 
 #include <sys/stat.h>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace engine {
 
@@ -58,6 +60,27 @@ std::optional<std::vector<uint8_t>> FileSystem::readFile(const std::string& path
     std::fclose(f);
     if (failed) return std::nullopt;
     return data;
+}
+
+std::optional<std::string> FileSystem::writeFileWhole(const std::string& path,
+                                                      const FileWriter& writer) {
+    std::string partial = path + ".part";
+    FILE* file = std::fopen(partial.c_str(), "wb");
+    if (!file) return std::string(std::strerror(errno));
+    std::optional<std::string> why = writer(file);
+    if (!why && std::ferror(file)) why = "write error";  // a writer that missed a failed write
+    if (std::fclose(file) != 0 && !why) why = std::strerror(errno);
+    if (!why && std::rename(partial.c_str(), path.c_str()) != 0) why = std::strerror(errno);
+    if (why) std::remove(partial.c_str());
+    return why;
+}
+
+std::optional<std::string> FileSystem::writeFileWhole(const std::string& path, const uint8_t* data,
+                                                      size_t size) {
+    return writeFileWhole(path, [&](FILE* file) -> std::optional<std::string> {
+        if (std::fwrite(data, 1, size, file) != size) return std::string(std::strerror(errno));
+        return std::nullopt;
+    });
 }
 
 }  // namespace engine

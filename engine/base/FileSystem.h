@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <set>
@@ -29,6 +30,16 @@ public:
     std::optional<std::vector<uint8_t>> readAsset(const std::string& name) const;
 
     static std::optional<std::vector<uint8_t>> readFile(const std::string& path);
+
+    // Fills the open file and returns why it could not, or nothing when it did.
+    using FileWriter = std::function<std::optional<std::string>(FILE*)>;
+    // Writes a file whole or not at all: the writer fills "path.part", which then replaces
+    // path. On failure the partial file is removed, what was at path stays, and the reason
+    // is returned.
+    static std::optional<std::string> writeFileWhole(const std::string& path,
+                                                     const FileWriter& writer);
+    static std::optional<std::string> writeFileWhole(const std::string& path, const uint8_t* data,
+                                                     size_t size);
 
     // Told the name of every file the game writes (the headless trace lists them).
     void setWriteObserver(std::function<void(const std::string&)> observer) {

@@ -5,8 +5,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <optional>
+#include <string>
 
+#include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 
@@ -157,31 +159,21 @@ bool Image::savePng(const std::string& path) const {
     }
     // Written beside the target and renamed at the end, so a failure never leaves half a file
     // and never removes anything that was there before.
-    std::string partial = path + ".part";
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(partial.c_str(), "wb"), std::fclose);
-    if (!file) {
-        log("png: cannot write '%s': %s", path.c_str(), std::strerror(errno));
-        return false;
-    }
-    PngJob job;
-    job.file = file.get();
-    job.width = png_uint_32(width_);
-    job.height = png_uint_32(height_);
-    job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &job, onError, onWarning);
-    if (job.png) job.info = png_create_info_struct(job.png);
-    bool created = job.info != nullptr, written = false;
-    {
+    auto why = FileSystem::writeFileWhole(path, [&](FILE* file) -> std::optional<std::string> {
+        PngJob job;
+        job.file = file;
+        job.width = png_uint_32(width_);
+        job.height = png_uint_32(height_);
+        job.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &job, onError, onWarning);
+        if (job.png) job.info = png_create_info_struct(job.png);
         WriteStructs cleanup{job};
+        if (!job.info) return "out of memory";
         std::vector<uint8_t> row(size_t(width_) * 4);
-        written = created && writeRows(job, pixels_.data(), row.data());
-    }
-    bool closed = std::fclose(file.release()) == 0;
-    const char* why = !created ? "out of memory" : !written ? job.message : nullptr;
-    if (!why && !closed) why = std::strerror(errno);
-    if (!why && std::rename(partial.c_str(), path.c_str()) != 0) why = std::strerror(errno);
+        if (!writeRows(job, pixels_.data(), row.data())) return job.message;
+        return std::nullopt;
+    });
     if (why) {
-        log("png: cannot write '%s': %s", path.c_str(), why);
-        std::remove(partial.c_str());
+        log("png: cannot write '%s': %s", path.c_str(), why->c_str());
         return false;
     }
     return true;

@@ -3,12 +3,12 @@
 // CRCs, so a damaged file may decode to wrong pixels where the native build refuses it.
 #include <stb_image.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 
@@ -70,18 +70,8 @@ bool Image::savePng(const std::string& path) const {
         return false;
     }
     // Beside the target first, so a failure never leaves half a file or removes the old one.
-    std::string partial = path + ".part";
-    const char* why = nullptr;
-    if (FILE* file = std::fopen(partial.c_str(), "wb")) {
-        bool written = std::fwrite(png.get(), 1, size_t(size), file) == size_t(size);
-        if (std::fclose(file) != 0 || !written) why = std::strerror(errno);
-    } else {
-        why = std::strerror(errno);
-    }
-    if (!why && std::rename(partial.c_str(), path.c_str()) != 0) why = std::strerror(errno);
-    if (why) {
-        log("png: cannot write '%s': %s", path.c_str(), why);
-        std::remove(partial.c_str());
+    if (auto why = FileSystem::writeFileWhole(path, png.get(), size_t(size))) {
+        log("png: cannot write '%s': %s", path.c_str(), why->c_str());
         return false;
     }
     return true;

@@ -22,6 +22,14 @@ bool Activity(const std::string& s) {
     return s == "Spa_View" || s == "Mackup_view" || s == "DressUp_View";
 }
 
+// The process's peak resident memory in MB, or 0 where the system keeps no such figure (the
+// browser's getrusage gives zeros).
+double PeakResidentMegabytes() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 }  // namespace
 
 Monkey::Monkey(uint64_t seed, long events, std::FILE* script)
@@ -148,15 +156,14 @@ void Monkey::printReport(std::FILE* out, double gameTime) const {
                                            "Spa_View",     "Mackup_view", "DressUp_View"};
     int reached = 0;
     for (const char* s : kScreens) reached += perScreen_.count(s) != 0;
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     std::fprintf(out, "monkey: seed %llu, %ld events in %.1f s of game time\n",
                  static_cast<unsigned long long>(seed_), sent_, gameTime);
     std::fprintf(out, "monkey: screens reached %d of 6:", reached);
     for (const auto& [screen, n] : perScreen_)
         std::fprintf(out, " %s %ld", screen.empty() ? "(none)" : screen.c_str(), n);
-    std::fprintf(out, "\nmonkey: peak resident memory %.1f MB\n",
-                 static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::fprintf(out, "\n");
+    if (double peak = PeakResidentMegabytes(); peak > 0)
+        std::fprintf(out, "monkey: peak resident memory %.1f MB\n", peak);
 }
 
 }  // namespace host

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <emscripten/emscripten.h>
+
 #include "engine/director/Director.h"
 
 extern "C" void salon_page_size(double* width, double* height, double* ratio);
@@ -11,7 +13,8 @@ namespace web {
 
 namespace {
 constexpr double kAspect = 9.0 / 16.0;
-}
+const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+}  // namespace
 
 CanvasSurface::CanvasSurface(const char* selector, bool keepFrame) : selector_(selector) {
     EmscriptenWebGLContextAttributes attributes;
@@ -31,10 +34,26 @@ CanvasSurface::CanvasSurface(const char* selector, bool keepFrame) : selector_(s
         return;
     }
     emscripten_webgl_make_context_current(context_);
+    emscripten_set_resize_callback(kWindow, this, false, onResize);
+    // Not every browser has it; a turn resizes the window there too.
+    emscripten_set_orientationchange_callback(this, false, onOrientation);
 }
 
 CanvasSurface::~CanvasSurface() {
-    if (context_) emscripten_webgl_destroy_context(context_);
+    if (!context_) return;
+    emscripten_set_resize_callback(kWindow, nullptr, false, nullptr);
+    emscripten_set_orientationchange_callback(nullptr, false, nullptr);
+    emscripten_webgl_destroy_context(context_);
+}
+
+EM_BOOL CanvasSurface::onResize(int, const EmscriptenUiEvent*, void* self) {
+    static_cast<CanvasSurface*>(self)->changed_ = true;
+    return false;
+}
+
+EM_BOOL CanvasSurface::onOrientation(int, const EmscriptenOrientationChangeEvent*, void* self) {
+    static_cast<CanvasSurface*>(self)->changed_ = true;
+    return false;
 }
 
 void CanvasSurface::setFixedSize(int width, int height) {
@@ -42,9 +61,16 @@ void CanvasSurface::setFixedSize(int width, int height) {
     fixedHeight_ = height;
 }
 
+bool CanvasSurface::fitIfChanged() {
+    if (!changed_ && emscripten_get_device_pixel_ratio() == ratio_) return false;
+    return fit();
+}
+
 bool CanvasSurface::fit() {
     double windowWidth = 0, windowHeight = 0, ratio = 1;
     salon_page_size(&windowWidth, &windowHeight, &ratio);
+    changed_ = false;
+    ratio_ = ratio;
     double cssWidth = std::min(windowWidth, windowHeight * kAspect);
     double cssHeight = cssWidth / kAspect;
     if (fixedWidth_ > 0) {

@@ -27,6 +27,9 @@ public:
     // Sizes the canvas for the window as it is now and tells the director. True when the
     // pixel size changed.
     bool fit();
+    // fit() only when the window was resized or turned, or its pixel ratio changed (a zoom,
+    // a move to another screen) since the last fit: cheap enough for every frame.
+    bool fitIfChanged();
     int width() const { return width_; }
     int height() const { return height_; }
     // From CSS pixels relative to the canvas to the game's view pixels.
@@ -34,12 +37,17 @@ public:
     const char* selector() const { return selector_.c_str(); }
 
 private:
+    static EM_BOOL onResize(int, const EmscriptenUiEvent*, void* self);
+    static EM_BOOL onOrientation(int, const EmscriptenOrientationChangeEvent*, void* self);
+
     std::string selector_;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
     std::string error_;
     int fixedWidth_ = 0, fixedHeight_ = 0;
     int width_ = 0, height_ = 0;
     double cssWidth_ = 1, cssHeight_ = 1;
+    double ratio_ = 0;  // the device pixel ratio of the last fit
+    bool changed_ = true;
 };
 
 }  // namespace web

@@ -106,7 +106,7 @@ void onFrame(void*) {
         g.lastMs = 0;
         return;
     }
-    g.surface->fit();  // a resize or a rotation: the game's view follows
+    g.surface->fitIfChanged();  // a resize or a rotation: the game's view follows
     if (g.replay) {
         double start = nowMs();
         do {
