@@ -168,6 +168,9 @@ class PageTest(unittest.TestCase):
 
     def test_pictures_decode_as_the_native_build_decodes_them(self):
         page = self.open_page()
+        deadline = time.time() + 60
+        while page.evaluate("SalonAssets.pending()") > 0 and time.time() < deadline:
+            time.sleep(0.2)  # the pictures of later screens come while the menu plays
         files = sorted(f for f in os.listdir(os.path.join(SITE, "assets")) if f.endswith(".png"))
         self.assertGreater(len(files), 20)
         native = subprocess.run([os.path.join(BIN, "salon-png-digest")] +
