@@ -25,6 +25,8 @@ from browser import Browser  # noqa: E402
 SITE = BIN = None
 RUNNER = os.path.join(HERE, "..", "runner")
 WIDTH, HEIGHT = 540, 960
+# Traces do not depend on the surface's size: replays compared by trace draw small and quick.
+SMALL = "180x320"
 MONKEY_EVENTS = int(os.environ.get("SALON_WEB_MONKEY_EVENTS", "20000"))
 
 
@@ -39,14 +41,14 @@ def make_site(extra_files):
     return site
 
 
-def headless(script_text, seed, workdir):
+def headless(script_text, seed, workdir, window=f"{WIDTH}x{HEIGHT}"):
     """Runs the native headless runner on a script: its trace events and the folder."""
     with open(os.path.join(workdir, "script.txt"), "w") as f:
         f.write(script_text)
     subprocess.run([os.path.join(BIN, "salon-headless"), "--seed", str(seed), "--assets",
                     os.path.join(BIN, "assets"), "--script", "script.txt", "--trace",
-                    "trace.jsonl", "--writable", "."], cwd=workdir, check=True,
-                   stderr=subprocess.DEVNULL, timeout=600)
+                    "trace.jsonl", "--writable", ".", "--window", window], cwd=workdir,
+                   check=True, stderr=subprocess.DEVNULL, timeout=600)
     with open(os.path.join(workdir, "trace.jsonl")) as f:
         return [json.loads(line) for line in f if line.strip()]
 
@@ -139,9 +141,9 @@ class PageTest(unittest.TestCase):
             self.assertTrue(page.wait_for_console(wait_for, timeout), f"no '{wait_for}' in the page")
         return page
 
-    def replay(self, script, seed, timeout=600, realtime=False):
+    def replay(self, script, seed, timeout=600, realtime=False, window=f"{WIDTH}x{HEIGHT}"):
         pace = "&realtime=1" if realtime else ""
-        page = self.open_page(f"?script={script}&seed={seed}&trace=1&window={WIDTH}x{HEIGHT}{pace}",
+        page = self.open_page(f"?script={script}&seed={seed}&trace=1&window={window}{pace}",
                               wait_for="salon: replay", timeout=timeout)
         self.assertFalse(page.wait_for_console("salon: replay failed", 0))
         return page
@@ -153,8 +155,8 @@ class PageTest(unittest.TestCase):
                              ("spa_replay.txt", 5)):
             with self.subTest(script=script):
                 work = tempfile.mkdtemp(dir=self.work)
-                native = without_logs(headless(self.scripts[script], seed, work))
-                page = self.replay(script, seed)
+                native = without_logs(headless(self.scripts[script], seed, work, SMALL))
+                page = self.replay(script, seed, window=SMALL)
                 web = without_logs(page.trace())
                 self.assertGreater(len(native), 10)
                 first = next((i for i, (a, b) in enumerate(zip(native, web)) if a != b), None)
@@ -347,7 +349,7 @@ class PageTest(unittest.TestCase):
     # -- a monkey, privacy ------------------------------------------------------------------
 
     def test_a_monkey_reaches_every_screen_and_the_page_stays_private(self):
-        page = self.open_page(f"?monkey={MONKEY_EVENTS}&seed=11", wait_for=None)
+        page = self.open_page(f"?monkey={MONKEY_EVENTS}&seed=11&window={SMALL}", wait_for=None)
         memory = "[Module.HEAPU8.length, performance.memory.usedJSHeapSize]"
         start = time.time()
         samples = []
