@@ -44,8 +44,8 @@ def frame_lines(text):
 def main():
     site, bin_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     print("web: download, as it is and as the server sends it compressed")
-    page_files = [os.path.join(site, f) for f in ("index.html", "boot.js", "style.css", "sw.js",
-                                                  "manifest.webmanifest")]
+    page_files = [os.path.join(site, f) for f in ("index.html", "assets.js", "boot.js", "style.css",
+                                                  "sw.js", "manifest.webmanifest")]
     page_files += [os.path.join(site, "icons", f) for f in os.listdir(os.path.join(site, "icons"))]
     assets = [os.path.join(d, f) for d, _, fs in os.walk(os.path.join(site, "assets")) for f in fs
               if not f.endswith((".gz", ".br"))]
@@ -58,6 +58,15 @@ def main():
     print(size_line("assets", assets))
     for kind, paths in sorted(by_kind.items()):
         print(size_line("  assets " + kind, paths))
+    # By screen, in the order the page fetches them: "start" comes before the first frame.
+    by_screen = {}
+    with open(os.path.join(site, "assets", "files.txt"), encoding="utf-8") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                _, screen, path = line.rstrip("\n").split("\t", 2)
+                by_screen.setdefault(screen, []).append(os.path.join(site, "assets", path))
+    for screen, paths in by_screen.items():
+        print(size_line("  screen " + screen, paths))
 
     with open(TOUR) as f:
         tour = f.read()
@@ -77,10 +86,12 @@ def main():
         first = time.time() - started
         page.wait_for_console('"name":"MainScreen"', 120)
         menu = time.time() - started
-        print(f"web: on localhost, first frame {first:.2f} s, the menu {menu:.2f} s after opening the page")
+        while page.evaluate("SalonAssets.pending()") > 0 and time.time() - started < 120:
+            time.sleep(0.05)
+        whole = time.time() - started
+        print(f"web: on localhost, first frame {first:.2f} s, the menu {menu:.2f} s, every file"
+              f" {whole:.2f} s after opening the page")
         page.close()
-
-
         # The figures at a slow network come from tests/web/install_test.py, which runs it.
 
         page = browser.new_page()
