@@ -78,10 +78,8 @@ def main():
     browser = Browser(serve_dir)
     try:
         page = browser.new_page()
-        page.call("Emulation.setDeviceMetricsOverride", width=540, height=960, deviceScaleFactor=1,
-                  mobile=True)
         started = time.time()
-        page.open(browser.origin + "/index.html?trace=1&seed=1")
+        page.open_as_phone(browser.origin + "/index.html?trace=1&seed=1", 540, 960)
         page.wait_for_console('"name":"SplashScreen"', 120)
         first = time.time() - started
         page.wait_for_console('"name":"MainScreen"', 120)

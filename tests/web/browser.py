@@ -154,6 +154,12 @@ class Page:
     def call(self, method, **params):
         return self.connection.call(method, **params)
 
+    def open_as_phone(self, url, width, height):
+        """Opens `url` on a phone's screen of that CSS size (pixel ratio 1, touch)."""
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=1, mobile=True)
+        self.open(url)
+
     def open(self, url):
         self.call("Page.navigate", url=url)
 
@@ -213,3 +219,11 @@ class Page:
         except Exception:
             pass
         self.connection.close()
+
+
+def test_arguments(doc):
+    """A page test's command line, SITE_DIR NATIVE_BIN_DIR [unittest options]: both folders,
+    absolute, and what is left for unittest."""
+    if len(sys.argv) < 3:
+        sys.exit(doc)
+    return os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), [sys.argv[0]] + sys.argv[3:]

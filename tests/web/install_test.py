@@ -15,7 +15,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from browser import Browser  # noqa: E402
+from browser import Browser, test_arguments  # noqa: E402
 
 SITE = BIN = None
 ROOT = os.path.join(HERE, "..", "..")
@@ -54,9 +54,7 @@ class InstallTest(unittest.TestCase):
         return browser
 
     def visit(self, browser, page, query="?trace=1"):
-        page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
-                  deviceScaleFactor=1, mobile=True)
-        page.open(f"{browser.origin}/index.html{query}")
+        page.open_as_phone(f"{browser.origin}/index.html{query}", WIDTH, HEIGHT)
 
     def builds_said(self, page):
         return [t for _, t in page.console_lines() if t.startswith("salon: build ")]
@@ -184,10 +182,8 @@ class InstallTest(unittest.TestCase):
 
 def main():
     global SITE, BIN
-    if len(sys.argv) < 3:
-        sys.exit(__doc__)
-    SITE, BIN = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
+    SITE, BIN, rest = test_arguments(__doc__)
+    unittest.main(argv=rest, verbosity=2)
 
 
 if __name__ == "__main__":

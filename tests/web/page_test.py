@@ -20,7 +20,7 @@ import cairo
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from browser import Browser  # noqa: E402
+from browser import Browser, test_arguments  # noqa: E402
 
 SITE = BIN = None
 RUNNER = os.path.join(HERE, "..", "runner")
@@ -134,9 +134,7 @@ class PageTest(unittest.TestCase):
     def open_page(self, query="?trace=1", wait_for='"event":"scene"', timeout=120):
         page = self.browser.new_page()
         self.addCleanup(page.close)
-        page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
-                  deviceScaleFactor=1, mobile=True)
-        page.open(f"{self.browser.origin}/index.html{query}")
+        page.open_as_phone(f"{self.browser.origin}/index.html{query}", WIDTH, HEIGHT)
         if wait_for:
             self.assertTrue(page.wait_for_console(wait_for, timeout), f"no '{wait_for}' in the page")
         return page
@@ -293,10 +291,8 @@ class PageTest(unittest.TestCase):
             };""")
         with open(os.path.join(self.site, "lost.txt"), "w") as f:
             f.write(script)
-        site_page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
-                       deviceScaleFactor=1, mobile=True)
-        site_page.open(f"{self.browser.origin}/index.html?script=lost.txt&seed=4&trace=1"
-                       f"&window={WIDTH}x{HEIGHT}")
+        site_page.open_as_phone(f"{self.browser.origin}/index.html?script=lost.txt&seed=4&trace=1"
+                                f"&window={WIDTH}x{HEIGHT}", WIDTH, HEIGHT)
         self.assertTrue(site_page.wait_for_console("salon: replay", 120))
         self.assertTrue(site_page.wait_for_console("the WebGL context is back", 0))
         work = tempfile.mkdtemp(dir=self.work)
@@ -414,10 +410,8 @@ class PageTest(unittest.TestCase):
 
 def main():
     global SITE, BIN
-    if len(sys.argv) < 3:
-        sys.exit(__doc__)
-    SITE, BIN = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
+    SITE, BIN, rest = test_arguments(__doc__)
+    unittest.main(argv=rest, verbosity=2)
 
 
 if __name__ == "__main__":
