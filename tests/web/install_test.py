@@ -113,18 +113,24 @@ class InstallTest(unittest.TestCase):
         self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
         self.wait_cached(page, old)
         # The second build on the server: this start still runs the first, whole, while the
-        # second comes into a cache of its own; the start after runs the second, whole, and
-        # the first build's cache is gone.
+        # second comes into a cache of its own and waits. The next start hands over to it: it
+        # runs the second at once where the browser hands over quickly, else the first, whole,
+        # while the handover completes. From then on only the second is cached, and runs.
         self.serve(os.path.join(self.work, "b"))
         self.visit(browser, page)
         self.wait_cached(page, new, waiting=True)
         self.visit(browser, page)
-        deadline = time.time() + 60
-        while len(self.builds_said(page)) < 3 and time.time() < deadline:
-            time.sleep(0.2)
-        self.assertEqual(self.builds_said(page), ["salon: build " + old] * 2 + ["salon: build " + new])
         self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
         self.wait_cached(page, new)
+        self.visit(browser, page)
+        deadline = time.time() + 60
+        while len(self.builds_said(page)) < 4 and time.time() < deadline:
+            time.sleep(0.2)
+        said = self.builds_said(page)
+        self.assertEqual(said[:2], ["salon: build " + old] * 2)
+        self.assertIn(said[2], ["salon: build " + old, "salon: build " + new])
+        self.assertEqual(said[-1], "salon: build " + new)
+        self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
 
     def test_the_manifest_and_icons_make_it_installable(self):
         build_site(os.path.join(self.work, "a"))

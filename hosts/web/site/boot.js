@@ -144,15 +144,29 @@ function salonBoot() {
 }
 
 // A new build that came in on an earlier visit takes over now, at a start, before anything
-// of the old one runs: a game never mixes the two.
+// of the old one runs: a game never mixes the two. Where the browser is slow to hand over
+// (chromium can wait until the old worker idles out, half a minute), the old build plays
+// meanwhile, whole, and the new one runs from the next start.
+let salonBooted = false;
 function salonStartNewBuild() {
   if (!('serviceWorker' in navigator)) return Promise.resolve(false);
   return navigator.serviceWorker.getRegistration().then(r => {
     if (!r || !r.waiting || !navigator.serviceWorker.controller) return false;
-    navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
-    r.waiting.postMessage('activate');
-    return true;
+    return new Promise(resolve => {
+      navigator.serviceWorker.addEventListener('controllerchange', () => {
+        if (salonBooted) return;  // the running game's own handler decides
+        location.reload();
+        resolve(true);
+      });
+      console.log('salon: the new build takes over');
+      r.waiting.postMessage('activate');
+      setTimeout(() => resolve(false), 3000);
+    });
   }, () => false);
 }
 
-salonStartNewBuild().then(waiting => { if (!waiting) salonBoot(); });
+salonStartNewBuild().then(reloading => {
+  if (reloading) return;
+  salonBooted = true;
+  salonBoot();
+});
