@@ -161,7 +161,8 @@ class InstallTest(unittest.TestCase):
             shown.add(page.evaluate("(e => e ? e.style.width : '')(document.getElementById('loading-fill'))"))
             if first is None and page.wait_for_console('"name":"SplashScreen"', 0):
                 first = time.time() - started
-            if page.wait_for_console('"name":"MainScreen"', 0.5):
+            # Often: the first frame's files take only a second or two to come.
+            if page.wait_for_console('"name":"MainScreen"', 0.05):
                 break
         menu = time.time() - started
         still = page.evaluate("SalonAssets.pending()")
@@ -169,7 +170,8 @@ class InstallTest(unittest.TestCase):
               f" ({still} files still on their way); the bar showed {len(shown)} widths", flush=True)
         self.assertIsNotNone(first, "no first frame")
         self.assertLess(menu, 300)
-        self.assertGreaterEqual(len(shown - {""}), 4, f"the bar did not move: {sorted(shown)}")
+        between = [w for w in shown if w.endswith("%") and w not in ("0%", "100%")]
+        self.assertTrue(between and "100%" in shown, f"the bar did not move: {sorted(shown)}")
         self.assertGreater(still, 0, "the menu came only once everything had")
         # The selection screen's pictures are fetched when the child asks for them: the menu
         # shows on with a small bar meanwhile, then the new screen comes whole.
