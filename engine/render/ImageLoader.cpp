@@ -35,14 +35,7 @@ uint64_t ImageLoader::submit(std::string path) {
 
 void ImageLoader::cancel(uint64_t job) {
     std::lock_guard lock(mutex_);
-    auto queued =
-        std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.id == job; });
-    if (queued != queue_.end()) {
-        queue_.erase(queued);
-        results_.forget();
-        return;
-    }
-    if (results_.forgetFinished([&](const Result& r) { return r.job == job; })) return;
+    if (dropQueuedOrFinished(job)) return;
     cancelled_.push_back(job);  // in a worker's hands: dropped when it comes back
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -48,6 +49,18 @@ private:
         std::string path;
     };
     void work();
+    // Drops a job still queued or already finished; false when a worker has it in hand.
+    // The caller holds the queue's lock where there is one.
+    bool dropQueuedOrFinished(uint64_t job) {
+        auto queued =
+            std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.id == job; });
+        if (queued != queue_.end()) {
+            queue_.erase(queued);
+            results_.forget();
+            return true;
+        }
+        return results_.forgetFinished([&](const Result& r) { return r.job == job; });
+    }
     static Result decode(const Job& job) {
         Result result;
         result.job = job.id;

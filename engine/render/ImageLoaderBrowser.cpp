@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <chrono>
 
 #include "engine/render/ImageLoader.h"
@@ -23,16 +22,7 @@ uint64_t ImageLoader::submit(std::string path) {
     return id;
 }
 
-void ImageLoader::cancel(uint64_t job) {
-    auto queued =
-        std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.id == job; });
-    if (queued != queue_.end()) {
-        queue_.erase(queued);
-        results_.forget();
-        return;
-    }
-    results_.forgetFinished([&](const Result& r) { return r.job == job; });
-}
+void ImageLoader::cancel(uint64_t job) { dropQueuedOrFinished(job); }
 
 std::vector<ImageLoader::Result> ImageLoader::takeFinished(Wait) {
     // At least one picture a call, however long it takes, so loading always moves on.
