@@ -11,7 +11,7 @@ window.SalonAssets = (function () {
   let order = [];                // paths still to fetch, in the list's order
   let write = null;              // puts a file into the game's file system, once there is one
   let held = [];                 // files fetched before that
-  let urgent = 0, background = 0, waitBytes = 0, waitDone = 0, waitSince = 0;
+  let urgent = 0, background = 0, waitBytes = 0, waitDone = 0, waitSince = 0, waitTimer = 0;
   let allHereResolve = null;
   const allHere = new Promise(resolve => { allHereResolve = resolve; });
   const wait = document.getElementById('fetching');
@@ -52,13 +52,20 @@ window.SalonAssets = (function () {
     if (order.length === 0 && urgent === 0 && background === 0) allHereResolve();
   }
 
+  // Takes `path` out of the queue; a path listed twice leaves with its first line.
+  function unqueue(path) {
+    const at = order.indexOf(path);
+    if (at >= 0) order.splice(at, 1);
+  }
+
   function fetchFile(file, asked) {
-    order.splice(order.indexOf(file.path), 1);
+    unqueue(file.path);
     file.state = 'fetching';
     if (asked) {
       if (urgent++ === 0) {
         waitBytes = waitDone = 0;
         waitSince = performance.now();
+        if (wait) waitTimer = setInterval(showWait, 100);
       }
       waitBytes += file.size;
     } else {
@@ -83,13 +90,17 @@ window.SalonAssets = (function () {
       fetchFile(files.get(order[0]), false);
   }
 
+  // The small bar is looked at only while the game waits for a file.
   function showWait() {
     if (!wait) return;
     const long = urgent > 0 && performance.now() - waitSince > kShowWaitAfterMs;
     wait.hidden = !long;
     if (long) waitFill.style.width = Math.round(100 * waitDone / Math.max(1, waitBytes)) + '%';
+    if (urgent === 0 && waitTimer) {
+      clearInterval(waitTimer);
+      waitTimer = 0;
+    }
   }
-  setInterval(showWait, 100);
 
   return {
     // The list, then the files of `screens` (all of them when null), with progress(done, total).
@@ -129,7 +140,7 @@ window.SalonAssets = (function () {
         if (/\.png$/i.test(path)) {
           fetchFile(file, true);
         } else {
-          order.splice(order.indexOf(path), 1);
+          unqueue(path);
           order.unshift(path);
           pump();
         }
