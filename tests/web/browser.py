@@ -44,7 +44,9 @@ class Browser:
                 *extra_args, "about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
-        self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        # Into a file, not a pipe: a pipe nobody reads fills up and stalls chromium.
+        self.log = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=self.log)
         self.browser_ws = self._read_endpoint()
 
     @property
@@ -61,7 +63,8 @@ class Browser:
                 if len(lines) >= 2 and lines[1]:
                     return f"ws://127.0.0.1:{lines[0]}{lines[1]}"
             if self.process.poll() is not None:
-                raise RuntimeError("chromium exited: " + self.process.stderr.read().decode()[-2000:])
+                self.log.seek(0)
+                raise RuntimeError("chromium exited: " + self.log.read().decode()[-2000:])
             time.sleep(0.05)
         raise RuntimeError("chromium gave no DevTools endpoint")
 
@@ -77,7 +80,10 @@ class Browser:
             self.process.wait(10)
         except subprocess.TimeoutExpired:
             self.process.kill()
+            self.process.wait()
+        self.log.close()
         self.server.shutdown()
+        self.server.server_close()
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
