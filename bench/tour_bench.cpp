@@ -11,7 +11,8 @@
 //     --draw-order FILE  also writes each screen's images in the order it first draws them
 //              (540x960 only), which the asset build packs atlas pages by
 //   TOUR_FILL=1 in the environment prints what fills each state, image by image (540x960);
-//   TOUR_FRAMES=1 each switch's frame times.
+//   TOUR_FRAMES=1 each frame of every state and switch: time (ms), draw calls (and a switch's
+//   fill, which tells the old screen's frames from the new one's).
 //
 // Each window size runs in a child process of its own, so that its peak resident memory and its
 // cold start are its own.
@@ -234,6 +235,12 @@ private:
             fill.push_back(gl_->overdraw());
         }
         note(sceneName());
+        if (std::getenv("TOUR_FRAMES")) {
+            std::fprintf(stderr, "%s:", state.c_str());
+            for (size_t i = 0; i < ms.size(); ++i)
+                std::fprintf(stderr, " %.1f/%g", ms[i], calls[i]);
+            std::fprintf(stderr, "\n");
+        }
         printFillByImage(state, int(ms.size()));
         emit("state", state,
              {Median(calls), Worst(calls), Median(binds), Median(ms), Worst(ms),
@@ -251,15 +258,21 @@ private:
     // The worst frame from the input that leaves a screen until the next one has settled.
     void switchTo(const std::string& name, const std::string& screen,
                   const std::function<void()>& trigger) {
-        std::vector<double> ms{timedStep(trigger)};
-        for (int i = 0; i < 600 && sceneName() != screen; ++i) ms.push_back(timedStep());
+        std::vector<double> ms;
+        std::string frames;  // each as ms/draw calls/fill, which tells the old screen's apart
+        auto frame = [&](const std::function<void()>& input) {
+            ms.push_back(timedStep(input));
+            char one[48];
+            std::snprintf(one, sizeof one, " %.1f/%u/%.2f", ms.back(), gl_->drawCalls(),
+                          gl_->overdraw());
+            frames += one;
+        };
+        frame(trigger);
+        for (int i = 0; i < 600 && sceneName() != screen; ++i) frame({});
         bool reached = sceneName() == screen;
-        for (int i = 0; i < 60; ++i) ms.push_back(timedStep());  // its entrance
-        if (std::getenv("TOUR_FRAMES")) {
-            std::fprintf(stderr, "%s:", name.c_str());
-            for (double f : ms) std::fprintf(stderr, " %.1f", f);
-            std::fprintf(stderr, "\n");
-        }
+        for (int i = 0; i < 60; ++i) frame({});  // its entrance
+        if (std::getenv("TOUR_FRAMES"))
+            std::fprintf(stderr, "%s:%s\n", name.c_str(), frames.c_str());
         emit("switch", reached ? name : name + " (not reached)", {Worst(ms)});
     }
     void settle(double seconds) { game_->advance(seconds); }

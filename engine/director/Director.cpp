@@ -131,6 +131,22 @@ void Director::setNextScene() {
     if (sceneObserver_) sceneObserver_(running_);
 }
 
+void Director::stepAsideIfLoadingStalls() {
+    // The loaders run below the frames. Where frames take all the processor no picture comes,
+    // and the frame loop then steps aside for a moment each frame, the GPU drawing meanwhile;
+    // where pictures keep coming, waiting would only make the frames longer.
+    constexpr auto kStalled = std::chrono::milliseconds(50);
+    constexpr auto kStepAside = std::chrono::milliseconds(4);
+    auto now = std::chrono::steady_clock::now();
+    size_t left = textures_->picturesLoading();
+    if (!waitStarted_ || left < waitLeft_) lastArrival_ = now;
+    waitStarted_ = true;
+    waitLeft_ = left;
+    if (now - lastArrival_ < kStalled) return;
+    gl_->startDrawing();
+    textures_->awaitProgress(kStepAside);
+}
+
 void Director::mainLoop(float dt) {
     if (!animating_) return;
     if (next_ && !waitingForPictures()) setNextScene();
@@ -145,10 +161,10 @@ void Director::mainLoop(float dt) {
     if (transition_.in) advanceTransition(dt);
     if (audio_) audio_->update();
     if (gl_ && running_) drawFrame();
-    // The loaders run below the frames; while a switch waits for them, the frame loop steps
-    // aside for a moment each frame so they finish even where frames take all the processor.
-    constexpr auto kStepAside = std::chrono::milliseconds(4);
-    if (waitingForPictures()) textures_->awaitProgress(kStepAside);
+    if (waitingForPictures())
+        stepAsideIfLoadingStalls();
+    else
+        waitStarted_ = false;
     AutoreleasePool::instance().drain();
     if (sceneChanged_) {
         sceneChanged_ = false;
@@ -234,6 +250,7 @@ void Director::drawFrame() {
         fadeCurtain_->visit(*gl_, Affine());
     }
     gl_->endFrame();
+    if (textures_) textures_->frameSent();
 }
 
 void Director::reset() {

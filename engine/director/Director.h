@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -105,6 +106,7 @@ private:
     void drawFrame();
     void advanceTransition(float dt);
     void endScene(Scene* scene);
+    void stepAsideIfLoadingStalls();
     void applyScreen();
 
     View sharedView_;
@@ -138,6 +140,10 @@ private:
     bool animating_ = true;
     bool displayStats_ = false;
     bool sceneChanged_ = false;
+    // While a switch waits: the pictures it still waited for, and when the last one came.
+    bool waitStarted_ = false;
+    size_t waitLeft_ = 0;
+    std::chrono::steady_clock::time_point lastArrival_;
     double interval_ = 1.0 / 60;
     uint64_t frames_ = 0;
     double totalTime_ = 0;

@@ -304,6 +304,11 @@ void GLRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad
 
 void GLRenderer::flush() { drawBatch(); }
 
+void GLRenderer::startDrawing() {
+    drawBatch();
+    glFlush();
+}
+
 double GLRenderer::overdraw() const {
     double screen = double(screen_.viewport.width) * screen_.viewport.height;
     return screen > 0 ? pixelsFilled_ / screen : 0;

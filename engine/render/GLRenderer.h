@@ -52,6 +52,8 @@ public:
     void beginFrame();
     // Sends what is batched; targets or scissors still pushed are popped with one log line.
     void endFrame();
+    // Hands what was sent to the GPU at once, so it draws while this thread waits for other work.
+    void startDrawing();
 
     void drawQuads(const Texture2D* texture, BlendFunc blend, const Quad* quads,
                    size_t count) override;

@@ -450,6 +450,16 @@ void TextureCache::uploadSome(double budgetMs) {
 
 bool TextureCache::awaitProgress(Wait limit) {
     collectArrivals();  // a file on its way comes between frames, never while waiting here
+    // Drawing nothing meanwhile, this thread holds no upload up.
+    struct Waiting {
+        TextureUploader* uploader;
+        explicit Waiting(TextureUploader* u) : uploader(u) {
+            if (uploader) uploader->setRenderThreadWaiting(true);
+        }
+        ~Waiting() {
+            if (uploader) uploader->setRenderThreadWaiting(false);
+        }
+    } waiting(uploader_.get());
     if (loader_ && loader_->outstanding() > 0) {
         collectDecoded(limit);
         return true;
@@ -459,6 +469,10 @@ bool TextureCache::awaitProgress(Wait limit) {
         return true;
     }
     return false;
+}
+
+void TextureCache::frameSent() {
+    if (uploader_) uploader_->frameSent();
 }
 
 void TextureCache::finishLoading() {

@@ -64,6 +64,7 @@ public:
     bool streaming() const { return streaming_; }
     // True while a streamed picture is not wholly on the GPU yet.
     bool loading() const { return pendingCount_ > 0; }
+    size_t picturesLoading() const { return pendingCount_; }
     // Takes the pictures that are ready. Where the GL context lets another share its textures,
     // a thread of the cache's own uploads them whole; else they are uploaded here, in bands of
     // rows, until about `budgetMs` has gone (at least one band, so loading always moves on).
@@ -78,6 +79,8 @@ public:
     // waiting for a screen gives the loaders the processor, so loading moves on however busy
     // the machine is. False when no worker has anything in hand (nothing more can come).
     bool awaitProgress(Wait limit);
+    // The render thread has sent its frame; uploads may take what is left of it.
+    void frameSent();
     // Waits for every streamed picture and uploads it whole.
     void finishLoading();
 

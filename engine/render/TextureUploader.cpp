@@ -3,9 +3,10 @@
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
 
-#include <cstdlib>
-
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+
 #include "engine/base/BackgroundThread.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ TextureUploader::~TextureUploader() {
         queue_.clear();
     }
     jobReady_.notify_all();
+    frameGone_.notify_all();
     thread_.join();
 }
 
@@ -92,7 +94,77 @@ std::vector<TextureUploader::Done> TextureUploader::takeFinished(Wait wait) {
     return done_.take(wait);
 }
 
+void TextureUploader::frameSent() {
+    {
+        std::lock_guard lock(mutex_);
+        ++framesSent_;
+    }
+    frameGone_.notify_one();
+}
+
+void TextureUploader::setRenderThreadWaiting(bool waiting) {
+    {
+        std::lock_guard lock(mutex_);
+        renderThreadWaiting_ = waiting;
+    }
+    frameGone_.notify_one();
+}
+
+void TextureUploader::awaitGapBetweenFrames(size_t bytes) {
+    // Making a texture's storage touches all of its memory under a lock that every draw of
+    // the render thread takes too: a big one waits for the render thread to send a frame,
+    // and is made while the frame is drawn. A render thread that sends none (it waits for
+    // this thread, or is not drawing) holds nothing up for long.
+    constexpr size_t kBig = 256 << 10;
+    constexpr auto kLongest = std::chrono::milliseconds(20);
+    if (bytes < kBig) return;
+    std::unique_lock lock(mutex_);
+    uint64_t seen = framesSent_;
+    frameGone_.wait_for(lock, kLongest,
+                        [&] { return stopping_ || renderThreadWaiting_ || framesSent_ != seen; });
+}
+
 size_t TextureUploader::outstanding() const { return done_.outstanding(); }
+
+void TextureUploader::upload(const Job& job, Done& done) {
+    int width = job.image ? job.image->width() : job.width;
+    int height = job.image ? job.image->height() : job.height;
+    // Pixels, too, are copied in under that lock: in bands, with a pause between in which a
+    // draw can take it.
+    constexpr size_t kBandBytes = 256 << 10;
+    constexpr auto kPause = std::chrono::microseconds(50);
+    size_t rowBytes = size_t(width) * 4;
+    int bandRows = std::max(1, int(kBandBytes / std::max<size_t>(1, rowBytes)));
+    std::vector<uint8_t> zeros;  // a blank is one band of zeros, sent again and again
+    if (!job.image) zeros.assign(rowBytes * size_t(std::min(bandRows, height)), 0);
+    glGenTextures(1, &done.name);
+    glBindTexture(GL_TEXTURE_2D, done.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    awaitGapBetweenFrames(rowBytes * size_t(height));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    GLenum error = glGetError();
+    for (int row = 0; error == GL_NO_ERROR && row < height; row += bandRows) {
+        int rows = std::min(bandRows, height - row);
+        const uint8_t* pixels =
+            job.image ? job.image->data() + rowBytes * size_t(row) : zeros.data();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        error = glGetError();
+        if (row + rows < height) std::this_thread::sleep_for(kPause);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    // Whole before the render thread may draw it.
+    glFinish();
+    if (error != GL_NO_ERROR) {
+        glDeleteTextures(1, &done.name);
+        done.name = 0;
+        done.error = "GL refused the pixels";
+    }
+}
 
 void TextureUploader::work() {
     RunInBackground();
@@ -108,41 +180,11 @@ void TextureUploader::work() {
         }
         Done done;
         done.job = job.id;
-        // Zeroed memory from the system costs nothing until the upload reads it, here.
-        std::unique_ptr<uint8_t, void (*)(void*)> zeros(nullptr, std::free);
-        int width = job.image ? job.image->width() : job.width;
-        int height = job.image ? job.image->height() : job.height;
-        const void* pixels = job.image ? static_cast<const void*>(job.image->data()) : nullptr;
-        if (!job.image) {
-            zeros.reset(static_cast<uint8_t*>(std::calloc(size_t(width) * size_t(height), 4)));
-            pixels = zeros.get();
-        }
-        if (current && pixels) {
-            glGenTextures(1, &done.name);
-            glBindTexture(GL_TEXTURE_2D, done.name);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            while (glGetError() != GL_NO_ERROR) {
-            }
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         pixels);
-            GLenum error = glGetError();
-            glBindTexture(GL_TEXTURE_2D, 0);
-            // Whole before the render thread may draw it.
-            glFinish();
-            if (error != GL_NO_ERROR) {
-                glDeleteTextures(1, &done.name);
-                done.name = 0;
-                done.error = "GL refused the pixels";
-            }
-        } else {
-            done.error =
-                current ? "no memory for the pixels" : "no GL context on the upload thread";
-        }
+        if (current)
+            upload(job, done);
+        else
+            done.error = "no GL context on the upload thread";
         job.image.reset();
-        zeros.reset();
         done_.give(std::move(done));
     }
     // Textures nobody came for go with the thread.

@@ -39,6 +39,10 @@ public:
     void submitBlank(uint64_t job, int width, int height);
     // First waits as `wait` says for at least one to be done.
     std::vector<Done> takeFinished(Wait wait = kNoWait);
+    // The render thread has sent a frame: until its next one it draws nothing, and a big
+    // texture can be made without holding it up. So too while it waits for loading.
+    void frameSent();
+    void setRenderThreadWaiting(bool waiting);
     size_t outstanding() const;
 
 private:
@@ -47,13 +51,18 @@ private:
     void work();
 
     std::unique_ptr<Egl> egl_;
-    std::mutex mutex_;  // the queue
+    std::mutex mutex_;  // the queue and the frame count
     std::condition_variable jobReady_;
+    std::condition_variable frameGone_;
+    uint64_t framesSent_ = 0;
+    bool renderThreadWaiting_ = false;
     struct Job {
         uint64_t id = 0;
         std::unique_ptr<Image> image;  // null: blank of width × height
         int width = 0, height = 0;
     };
+    void upload(const Job& job, Done& done);
+    void awaitGapBetweenFrames(size_t bytes);
     std::deque<Job> queue_;
     Handback<Done> done_;
     bool stopping_ = false;
