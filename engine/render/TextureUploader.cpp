@@ -110,6 +110,11 @@ void TextureUploader::setRenderThreadWaiting(bool waiting) {
     frameGone_.notify_one();
 }
 
+bool TextureUploader::renderThreadWaits() {
+    std::lock_guard lock(mutex_);
+    return renderThreadWaiting_;
+}
+
 void TextureUploader::awaitGapBetweenFrames(size_t bytes) {
     // Making a texture's storage touches all of its memory under a lock that every draw of
     // the render thread takes too: a big one waits for the render thread to send a frame,
@@ -130,7 +135,7 @@ void TextureUploader::upload(const Job& job, Done& done) {
     int width = job.image ? job.image->width() : job.width;
     int height = job.image ? job.image->height() : job.height;
     // Pixels, too, are copied in under that lock: in bands, with a pause between in which a
-    // draw can take it.
+    // draw can take it (none while the render thread waits for this one).
     constexpr size_t kBandBytes = 256 << 10;
     constexpr auto kPause = std::chrono::microseconds(50);
     size_t rowBytes = size_t(width) * 4;
@@ -154,7 +159,7 @@ void TextureUploader::upload(const Job& job, Done& done) {
             job.image ? job.image->data() + rowBytes * size_t(row) : zeros.data();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         error = glGetError();
-        if (row + rows < height) std::this_thread::sleep_for(kPause);
+        if (row + rows < height && !renderThreadWaits()) std::this_thread::sleep_for(kPause);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     // Whole before the render thread may draw it.

@@ -63,6 +63,7 @@ private:
     };
     void upload(const Job& job, Done& done);
     void awaitGapBetweenFrames(size_t bytes);
+    bool renderThreadWaits();
     std::deque<Job> queue_;
     Handback<Done> done_;
     bool stopping_ = false;
