@@ -8,6 +8,7 @@ digest recorded in portrait_digests.txt.
 """
 import hashlib
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -48,7 +49,10 @@ def run(runner, assets, name, script, seed, size):
     for file in sorted(os.listdir(work)):
         if file == 'trace.jsonl' or file.endswith('.png'):
             with open(os.path.join(work, file), 'rb') as f:
-                out['%s %s %s' % (name, size, file)] = hashlib.sha256(f.read()).hexdigest()
+                data = f.read()
+            if file == 'trace.jsonl':  # a log line's pointer differs from run to run
+                data = re.sub(rb'0x[0-9a-f]+', b'0x', data)
+            out['%s %s %s' % (name, size, file)] = hashlib.sha256(data).hexdigest()
     subprocess.run(['rm', '-rf', work])
     return out
 
