@@ -5,6 +5,8 @@ digest recorded in portrait_digests.txt.
 
     portrait_digest_test.py RUNNER ASSETS            check
     portrait_digest_test.py RUNNER ASSETS --record   write the file anew (after art changes)
+
+PORTRAIT_KEEP=1 keeps each run's folder (/tmp/portrait-*) to look at.
 """
 import hashlib
 import os
@@ -53,7 +55,7 @@ def run(runner, assets, name, script, seed, size):
             if file == 'trace.jsonl':  # a log line's pointer differs from run to run
                 data = re.sub(rb'0x[0-9a-f]+', b'0x', data)
             out['%s %s %s' % (name, size, file)] = hashlib.sha256(data).hexdigest()
-    subprocess.run(['rm', '-rf', work])
+    if not os.environ.get('PORTRAIT_KEEP'): subprocess.run(['rm', '-rf', work])
     return out
 
 
