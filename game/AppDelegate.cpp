@@ -11,10 +11,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setOpenGLView(&director.sharedView());
 
     isIphone5 = true;
-    iphone5_Pos = 150;
+    FollowSurfaceShape();  // 150 at 9:16
 
-    engine::Size frame = director.sharedView().frameSize();
-    float w = frame.width, h = frame.height;
+    // The layout shape is portrait at every surface: wider ones show it as a column.
+    engine::Size shape = director.sharedView().layoutShape();
+    float w = shape.width, h = shape.height;
     director.sharedView().setDesignResolution(w < h ? 768 : 1024, w > h ? 768 : 1024,
                                               engine::View::Policy::ExactFit);
 

@@ -111,8 +111,7 @@ bool Level_Screen::init() {
 
     scheduleOnce(&Level_Screen::Action, 3);
     if (isIphone5) {
-        setScaleY(0.75f);
-        Level_Bg->setScaleY(1.35f);
+        FitToShape(this, Level_Bg);
     }
     return true;
 }

@@ -103,9 +103,8 @@ bool MainScreen::init() {
          DelayTime::create(moreRest)})));
 
     if (isIphone5) {
-        Main_Anim->setPosition(413.01f, -10);
-        setScaleY(0.75f);
-        Main_Bg->setScaleY(1.35f);
+        Main_Anim->setPosition(413.01f, CurrentShape().followEdge(169.01f, -10));
+        FitToShape(this, Main_Bg);
     }
     return true;
 }

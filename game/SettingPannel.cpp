@@ -59,7 +59,8 @@ bool SettingPannel::init() {
 
     // In landscape the gear stands as far in from the left edge as in portrait; at -555 it was
     // wholly off the 1024-wide canvas, and the panel out of reach.
-    Vec2 gear = Is_Landscape ? DesignPos(-448, 310) : DesignPos(-320, 580);
+    // Near the top edge: 580 at 9:16, where the edge offset is 150.
+    Vec2 gear = Is_Landscape ? DesignPos(-448, 310) : DesignPos(-320, 430 + iphone5_Pos);
     Btn_Setting = MakeItem("Setting.png", "Btn_Setting", kGear, gear);
     Btn_Level = MakeItem("Level.png", "Btn_Level", kLevel, gear);
     Btn_Sound = MakeItem("Sound.png", "Btn_Sound", kSound, gear);
@@ -189,7 +190,7 @@ void SettingPannel::Capture() {
     if (activity) {
         if (isIphone5) activity->setScaleY(1);
         picture->drawNode(*activity);
-        if (isIphone5) activity->setScaleY(0.75f);
+        if (isIphone5) activity->setScaleY(CurrentShape().layerScaleY());
     }
     Setting_Menu->setVisible(true);
     picture->end();

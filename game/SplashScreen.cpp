@@ -16,6 +16,7 @@ bool SplashScreen::init() {
     Splash_Image->setName("Splash_Image");
     // Drawn at the picture's own size: no layout scale.
     Splash_Image->setPosition(Win_Size.width * 0.5f, Win_Size.height * 0.5f);
+    Splash_Image->setBackdrop(true);
     addChild(Splash_Image, 0);
     scheduleOnce(&SplashScreen::OpenLevel, 1.5f);
     return true;

@@ -1,9 +1,28 @@
 #include "widgets/ScreenLayout.h"
 
 #include "engine/director/Director.h"
+#include "engine/scene/Sprite.h"
 
 bool isIphone5 = false;
-int iphone5_Pos = 0;
+float iphone5_Pos = 0;
+
+namespace {
+ScreenShape shape;
+}
+
+const ScreenShape& CurrentShape() { return shape; }
+
+void FollowSurfaceShape() {
+    shape = ScreenShape::Of(engine::Director::instance().sharedView().layoutShape());
+    iphone5_Pos = shape.edgeOffset();
+}
+
+void FitToShape(engine::Node* layer, engine::Sprite* background) {
+    layer->setScaleY(shape.layerScaleY());
+    if (!background) return;
+    background->setScaleY(shape.backdropScaleY());
+    background->setBackdrop(true);
+}
 
 float POSX() {
     engine::Size s = engine::Director::instance().winSize();

@@ -1,13 +1,29 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "widgets/ScreenShape.h"
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
 
 // How every screen and widget places things on the 768 x 1024 portrait design canvas (or the
 // 1024 x 768 landscape one). The game hands these on to its screens with its own globals.
 
-// Tall-screen adjustment: set by the launch sequence.
+// Tall-screen adjustment: the flag set by the launch sequence, the edge offset by the shape
+// of the surface each screen is built for.
 extern bool isIphone5;
-extern int iphone5_Pos;
+extern float iphone5_Pos;
+
+// The shape the screen being built lays out for. FollowSurfaceShape() takes it (and
+// `iphone5_Pos` with it) from the surface, once for each screen before it is built.
+const ScreenShape& CurrentShape();
+void FollowSurfaceShape();
+// The tall-screen adjustment at that shape: `layer` squeezed in y so that its pictures keep
+// their proportions, its full-screen `background` stretched to cover the whole surface (and
+// shown beside a canvas narrower than the screen).
+void FitToShape(engine::Node* layer, engine::Sprite* background);
 
 // Layout rule: design canvas units to window units, computed afresh from the window size.
 float POSX();

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "engine/base/Log.h"
+#include "engine/director/SideBands.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
@@ -125,6 +126,8 @@ void Director::setNextScene() {
         endScene(old);
     }
     nextFade_ = 0;
+    // The canvas takes the shape the new screen was laid out for.
+    sharedView_.setCanvasShape(running_->layoutShape());
     running_->onEnter();
     running_->onEnterTransitionDidFinish();
     sceneChanged_ = true;
@@ -178,15 +181,28 @@ void Director::setScreen(unsigned framebuffer, int width, int height, int vx, in
     applyScreen();
 }
 
+Viewport Director::screenViewport() const {
+    // The host's frame (its viewport, else the whole screen) and the view's canvas in it,
+    // measured from the frame's top; GL counts rows from the bottom.
+    Viewport frame{screen_.vx, screen_.vy, screen_.vw, screen_.vh};
+    if (frame.width <= 0 || frame.height <= 0) {
+        frame = {0, 0, screen_.width, screen_.height};
+        if (frame.width <= 0 || frame.height <= 0)
+            frame = {0, 0, static_cast<int>(sharedView_.frameSize().width),
+                     static_cast<int>(sharedView_.frameSize().height)};
+    }
+    Rect c = sharedView_.canvasRect();
+    int cw = static_cast<int>(c.size.width), ch = static_cast<int>(c.size.height);
+    int cx = static_cast<int>(c.origin.x), cy = static_cast<int>(c.origin.y);
+    if (cw <= 0 || ch <= 0) return frame;
+    return {frame.x + cx, frame.y + frame.height - cy - ch, cw, ch};
+}
+
 void Director::applyScreen() {
     if (!gl_) return;
     int w = screen_.width > 0 ? screen_.width : static_cast<int>(sharedView_.frameSize().width);
     int h = screen_.height > 0 ? screen_.height : static_cast<int>(sharedView_.frameSize().height);
-    if (screen_.vw > 0 && screen_.vh > 0) {
-        gl_->setScreen(screen_.framebuffer, w, h, {screen_.vx, screen_.vy, screen_.vw, screen_.vh});
-    } else {
-        gl_->setScreen(screen_.framebuffer, w, h);
-    }
+    gl_->setScreen(screen_.framebuffer, w, h, screenViewport());
 }
 
 Renderer* Director::renderer() const { return gl_.get(); }
@@ -225,6 +241,7 @@ void Director::graphicsEnteringBackground() {
 
 void Director::drawFrame() {
     if (gl_->designSize() != winSize()) gl_->setDesignSize(winSize());
+    if (gl_->viewport() != screenViewport()) applyScreen();  // the surface changed shape
     // A few milliseconds a frame for the next scene's pictures, and it stays smooth.
     constexpr double kUploadBudgetMs = 3;
     if (textures_) {
@@ -236,6 +253,7 @@ void Director::drawFrame() {
     gl_->beginFrame();
     if (!transition_.in) {
         running_->visit(*gl_, Affine());
+        DrawSideBands(*gl_, *running_, 0);
     } else {
         Transition& t = transition_;
         double half = t.duration / 2;
@@ -248,6 +266,7 @@ void Director::drawFrame() {
         fadeCurtain_->setContentSize(winSize());
         fadeCurtain_->setOpacity(static_cast<uint8_t>(std::clamp(blackness, 0.0, 1.0) * 255 + 0.5));
         fadeCurtain_->visit(*gl_, Affine());
+        DrawSideBands(*gl_, *(t.out ? t.out : t.in), fadeCurtain_->opacity());
     }
     gl_->endFrame();
     if (textures_) textures_->frameSent();

@@ -18,6 +18,7 @@ namespace engine {
 
 class GLRenderer;
 class Renderer;
+struct Viewport;
 class Scene;
 class TextureCache;
 
@@ -108,6 +109,7 @@ private:
     void endScene(Scene* scene);
     void stepAsideIfLoadingStalls();
     void applyScreen();
+    Viewport screenViewport() const;
 
     View sharedView_;
     View* view_ = nullptr;

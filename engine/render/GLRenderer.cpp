@@ -304,6 +304,19 @@ void GLRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad
 
 void GLRenderer::flush() { drawBatch(); }
 
+void GLRenderer::drawBeside(const Texture2D* texture, const Quad* quads, size_t count) {
+    if (!surfaces_.empty() || count == 0) return;
+    flush();
+    Surface canvas = screen_;
+    screen_.viewport = {0, 0, screen_.width, screen_.height};
+    screen_.design = {float(screen_.width), float(screen_.height)};
+    bindSurface(screen_);
+    drawQuads(texture, BlendFunc::premultiplied(), quads, count);
+    flush();
+    screen_ = canvas;
+    bindSurface(screen_);
+}
+
 void GLRenderer::startDrawing() {
     drawBatch();
     glFlush();

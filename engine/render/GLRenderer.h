@@ -42,10 +42,15 @@ public:
     // The largest viewport of aspect aspectW:aspectH centred in width × height (letterbox).
     static Viewport fitAspect(int width, int height, int aspectW, int aspectH);
     const Viewport& viewport() const { return screen_.viewport; }
+    int screenWidth() const { return screen_.width; }
+    int screenHeight() const { return screen_.height; }
     // Screen pixels per design unit in x and y; render targets size themselves by it.
     Vec2 pixelsPerDesignUnit() const;
-    // Premultiplied; the bars outside the viewport are always cleared to black.
+    // Premultiplied; the bars outside the viewport are cleared to black.
     void setClearColor(Color4F color) { clearColor_ = color; }
+    // Draws into the bars outside the viewport: `quads` in the screen's pixels, origin bottom
+    // left (whatever falls inside the viewport is clipped away).
+    void drawBeside(const Texture2D* texture, const Quad* quads, size_t count);
 
     // Binds and clears the screen, resets the frame's counters and the GL state the renderer
     // relies on (a host may have touched it).

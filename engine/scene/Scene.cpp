@@ -13,6 +13,7 @@ Scene::Scene() {
 
 bool Scene::init() {
     setContentSize(Director::instance().winSize());
+    layoutShape_ = Director::instance().sharedView().layoutShape();
     return true;
 }
 

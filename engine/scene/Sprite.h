@@ -26,6 +26,10 @@ public:
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
     BlendFunc blendFunc() const { return blend_; }
     void setFlipY(bool flip) { flipY_ = flip; }
+    // A screen's full-screen background: beside a canvas narrower than the screen its edge
+    // columns are drawn on, so the space there wears the screen's own colours.
+    void setBackdrop(bool backdrop) { backdrop_ = backdrop; }
+    bool isBackdrop() const { return backdrop_; }
 
     void draw(Renderer& renderer, const Affine& nodeToWorld) override;
     const char* kind() const override { return "sprite"; }
@@ -58,6 +62,7 @@ private:
     Rect rect_;
     BlendFunc blend_ = BlendFunc::premultiplied();
     bool flipY_ = false;
+    bool backdrop_ = false;
 };
 
 }  // namespace engine

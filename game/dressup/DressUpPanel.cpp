@@ -57,7 +57,8 @@ void DressUp_View::TapArrow() {
     if (Panel_Arrow->tag() == 1) {
         Panel_Arrow->runAction(RotateTo::create(0.2f, 0));
         Panel_Arrow->setTag(0);
-        Panel_Layer->runAction(MoveTo::create(0.3f, {0, static_cast<float>(-iphone5_Pos)}));
+        // Back to where the screen placed it, near the bottom edge.
+        Panel_Layer->runAction(MoveTo::create(0.3f, {0, CurrentShape().followEdge(0, -150)}));
     } else {
         Panel_Arrow->runAction(RotateTo::create(0.2f, 180));
         Panel_Arrow->setTag(1);

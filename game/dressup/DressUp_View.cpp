@@ -53,9 +53,8 @@ bool DressUp_View::init() {
 
     if (isIphone5) {
         shadow->setPosition(DesignPos(387.62f, 103.96f));
-        setScaleY(0.75f);
-        DressUp_Bg->setScaleY(1.35f);
-        Panel_Layer->setPosition(Panel_Layer->position().x, -150);
+        FitToShape(this, DressUp_Bg);
+        Panel_Layer->setPosition(Panel_Layer->position().x, CurrentShape().followEdge(0, -150));
     }
     TurnGirlNowAndThen();
     return true;

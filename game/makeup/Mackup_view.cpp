@@ -40,9 +40,8 @@ bool Mackup_view::init() {
     BuildTools();
 
     if (isIphone5) {
-        setScaleY(0.75f);
-        Panel_Layer->setPosition(Panel_Layer->position().x, -140);
-        Mackup_Bg->setScaleY(1.35f);
+        FitToShape(this, Mackup_Bg);
+        Panel_Layer->setPosition(Panel_Layer->position().x, CurrentShape().followEdge(0, -140));
         Scroll_PosY = 565;
     }
     return true;

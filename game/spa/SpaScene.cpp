@@ -93,9 +93,8 @@ bool Spa_View::init() {
     Next_Tap();
 
     if (isIphone5) {
-        setScaleY(0.75f);
-        Panel_Layer->setPosition(Panel_Layer->position().x, -140);
-        Spa_Bg->setScaleY(1.35f);
+        FitToShape(this, Spa_Bg);
+        Panel_Layer->setPosition(Panel_Layer->position().x, CurrentShape().followEdge(0, -140));
     }
     return true;
 }

@@ -74,7 +74,8 @@ void Spa_View::EyePad(int k) {
     pad->setTag(1);
     pad->setZOrder(1);
     // The panel sits lower on a tall screen; the pad must still land on the eye.
-    float eyeY = isIphone5 ? (k == 1 ? 669.94f : 668.94f) : 529.94f;
+    float eyeY =
+        isIphone5 ? CurrentShape().followEdge(529.94f, k == 1 ? 669.94f : 668.94f) : 529.94f;
     pad->setPosition(DesignPos(k == 1 ? 276.21f : 489.85f, eyeY));
     pad->runAction(
         Sequence::create({DelayTime::create(3), MoveTo::create(0.5f, {pad->position().x, -100}),
@@ -89,7 +90,7 @@ void Spa_View::LayCuke(int k, int eye, Vec2 point) {
     (k == 1 ? Cuke1_Eye : Cuke2_Eye) = eye;
     (k == 1 ? Tool_Cuke1 : Tool_Cuke2)->setTag(1);
     Vec2 placed = DesignPos(point.x, point.y);
-    placed.y += static_cast<float>(iphone5_Pos);
+    placed.y += iphone5_Pos;
     (k == 1 ? Move_Cuke1 : Move_Cuke2)->setPosition(placed);
     SpaReward(PanelToLayer(placed));
 }

@@ -1,5 +1,7 @@
 #include "hosts/desktop/SurfaceLayout.h"
 
+#include <cstdint>
+
 namespace desktop {
 
 SurfaceLayout::SurfaceLayout(int windowWidth, int windowHeight, int drawableWidth,
@@ -9,7 +11,9 @@ SurfaceLayout::SurfaceLayout(int windowWidth, int windowHeight, int drawableWidt
       drawableWidth_(drawableWidth),
       drawableHeight_(drawableHeight) {
     if (drawableWidth > 0 && drawableHeight > 0) {
-        viewport_ = engine::GLRenderer::fitAspect(drawableWidth, drawableHeight, 9, 16);
+        bool wide = int64_t(drawableWidth) * 4 > int64_t(drawableHeight) * 3;
+        viewport_ = wide ? engine::GLRenderer::fitAspect(drawableWidth, drawableHeight, 3, 4)
+                         : engine::Viewport{0, 0, drawableWidth, drawableHeight};
     }
 }
 

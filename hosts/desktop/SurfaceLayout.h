@@ -5,9 +5,10 @@
 
 namespace desktop {
 
-// Where the game's 9:16 surface sits in the window. The window is measured in screen units,
-// its drawable in pixels (more of them on a high-DPI display); the surface is the largest
-// 9:16 rectangle centred in the drawable, black bars around it.
+// Where the game's surface sits in the window. The window is measured in screen units, its
+// drawable in pixels (more of them on a high-DPI display); the surface is the whole drawable
+// where that is at least as tall as 3:4, else the 3:4 column in its middle, with the screen's
+// own colours beside it.
 class SurfaceLayout {
 public:
     SurfaceLayout() = default;

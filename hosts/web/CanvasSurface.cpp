@@ -8,11 +8,11 @@
 #include "engine/director/Director.h"
 
 extern "C" void salon_page_size(double* width, double* height, double* ratio);
+extern "C" void salon_page_safe_insets(double* top, double* right, double* bottom, double* left);
 
 namespace web {
 
 namespace {
-constexpr double kAspect = 9.0 / 16.0;
 const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 }  // namespace
 
@@ -71,8 +71,9 @@ bool CanvasSurface::fit() {
     salon_page_size(&windowWidth, &windowHeight, &ratio);
     changed_ = false;
     ratio_ = ratio;
-    double cssWidth = std::min(windowWidth, windowHeight * kAspect);
-    double cssHeight = cssWidth / kAspect;
+    double cssWidth = windowWidth, cssHeight = windowHeight;
+    double top = 0, right = 0, bottom = 0, left = 0;
+    if (fixedWidth_ <= 0) salon_page_safe_insets(&top, &right, &bottom, &left);
     if (fixedWidth_ > 0) {
         // As large as fits, keeping the fixed size's own shape.
         double scale = std::min(windowWidth / fixedWidth_, windowHeight / fixedHeight_);
@@ -84,18 +85,29 @@ bool CanvasSurface::fit() {
     emscripten_set_element_css_size(selector_.c_str(), cssWidth_, cssHeight_);
     int width = fixedWidth_ > 0 ? fixedWidth_ : std::max(1, int(std::lround(cssWidth_ * ratio)));
     int height = fixedWidth_ > 0 ? fixedHeight_ : std::max(1, int(std::lround(cssHeight_ * ratio)));
-    if (width == width_ && height == height_) return false;
+    auto px = [&](double css) { return std::max(0, int(std::lround(css * ratio))); };
+    int insetLeft = px(left), insetTop = px(top), insetRight = px(right), insetBottom = px(bottom);
+    if (insetLeft + insetRight >= width / 2 || insetTop + insetBottom >= height / 2)
+        insetLeft = insetTop = insetRight = insetBottom = 0;  // not a safe area anyone draws
+    if (width == width_ && height == height_ && insetLeft == insetLeft_ && insetTop == insetTop_ &&
+        insetRight == insetRight_ && insetBottom == insetBottom_)
+        return false;
     width_ = width;
     height_ = height;
+    insetLeft_ = insetLeft, insetTop_ = insetTop, insetRight_ = insetRight;
+    insetBottom_ = insetBottom;
     emscripten_set_canvas_element_size(selector_.c_str(), width_, height_);
     engine::Director& director = engine::Director::instance();
-    director.sharedView().setFrameSize(float(width_), float(height_));
-    director.setScreen(0, width_, height_);
+    int frameWidth = width_ - insetLeft_ - insetRight_,
+        frameHeight = height_ - insetTop_ - insetBottom_;
+    director.sharedView().setFrameSize(float(frameWidth), float(frameHeight));
+    director.setScreen(0, width_, height_, insetLeft_, insetBottom_, frameWidth, frameHeight);
     return true;
 }
 
 engine::Vec2 CanvasSurface::toView(double cssX, double cssY) const {
-    return {float(cssX * width_ / cssWidth_), float(cssY * height_ / cssHeight_)};
+    return {float(cssX * width_ / cssWidth_ - insetLeft_),
+            float(cssY * height_ / cssHeight_ - insetTop_)};
 }
 
 }  // namespace web

@@ -8,10 +8,11 @@
 
 namespace web {
 
-// The page's canvas and its WebGL 2 context. The canvas is the game's surface: the largest
-// 9:16 rectangle in the window, centred (the page's background makes the bars), its pixels
-// the device's, so it is sharp on a phone. A fixed pixel size (for replays and tests) keeps
-// the canvas at that size, scaled by CSS to fit.
+// The page's canvas and its WebGL 2 context. The canvas fills the window, its pixels the
+// device's, so it is sharp on a phone; the game's frame is the part of it inside the safe
+// area (clear of a notch or rounded corners), and the engine fits the game into that at any
+// shape, the screen's own background around it. A fixed pixel size (for replays and tests)
+// keeps the canvas at that size, scaled by CSS to fit.
 class CanvasSurface {
 public:
     // `keepFrame`: the frame drawn last stays readable after the browser shows it (a replay's
@@ -46,6 +47,7 @@ private:
     int fixedWidth_ = 0, fixedHeight_ = 0;
     int width_ = 0, height_ = 0;
     double cssWidth_ = 1, cssHeight_ = 1;
+    int insetLeft_ = 0, insetTop_ = 0, insetRight_ = 0, insetBottom_ = 0;  // canvas pixels
     double ratio_ = 0;  // the device pixel ratio of the last fit
     bool changed_ = true;
 };

@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "hosts/web/PageAudio.h"
 
+extern "C" int salon_page_turned();
+
 namespace web {
 
 PageLifecycle::PageLifecycle(CanvasSurface& surface, host::AppHost& app, PageInput& input,
@@ -30,9 +32,18 @@ void PageLifecycle::away() {
 }
 
 void PageLifecycle::back() {
-    if (hidden_ || lost_) return;
+    if (paused()) return;
     if (!replay_) app_.enterForeground();
     PageAudio::suspend(false);
+}
+
+void PageLifecycle::checkTurned() {
+    bool turned = !replay_ && salon_page_turned() != 0;  // a replay plays at any shape
+    if (turned == turned_) return;
+    bool wasPaused = paused();
+    turned_ = turned;
+    if (turned && !wasPaused) away();
+    if (!turned) back();
 }
 
 EM_BOOL PageLifecycle::onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {

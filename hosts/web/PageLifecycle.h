@@ -21,8 +21,11 @@ public:
     PageLifecycle(const PageLifecycle&) = delete;
     PageLifecycle& operator=(const PageLifecycle&) = delete;
 
-    // No frames now: hidden, or without a context.
-    bool paused() const { return hidden_ || lost_; }
+    // No frames now: hidden, without a context, or a touch device on its side (the page
+    // shows a picture of a phone turned upright; the game waits behind it).
+    bool paused() const { return hidden_ || lost_ || turned_; }
+    // Looks whether the device was turned on its side or back; every frame.
+    void checkTurned();
 
 private:
     static EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self);
@@ -37,6 +40,7 @@ private:
     bool replay_;
     bool hidden_ = false;
     bool lost_ = false;
+    bool turned_ = false;
 };
 
 }  // namespace web

@@ -102,6 +102,7 @@ void endReplay(PageGame& g) {
 
 void onFrame(void*) {
     PageGame& g = *game;
+    g.lifecycle->checkTurned();
     if (g.finished || g.lifecycle->paused()) {
         g.lastMs = 0;
         return;

@@ -45,6 +45,24 @@ mergeInto(LibraryManager.library, {
     HEAPF64[ratio >> 3] = window.devicePixelRatio || 1;
   },
 
+  // The safe area's insets in CSS pixels (a notch, rounded corners, a home bar), as the
+  // page's probe element measures env(safe-area-inset-*).
+  salon_page_safe_insets: function (top, right, bottom, left) {
+    const probe = document.getElementById('safe-area');
+    const style = probe ? getComputedStyle(probe) : null;
+    const inset = side => (style ? parseFloat(style['padding' + side]) || 0 : 0);
+    HEAPF64[top >> 3] = inset('Top');
+    HEAPF64[right >> 3] = inset('Right');
+    HEAPF64[bottom >> 3] = inset('Bottom');
+    HEAPF64[left >> 3] = inset('Left');
+  },
+
+  // True while a touch device is held on its side: the page shows the turn picture.
+  salon_page_turned: function () {
+    return window.matchMedia && matchMedia('(orientation: landscape) and (pointer: coarse)').matches
+      ? 1 : 0;
+  },
+
   // The canvas's place on the page, for mouse positions outside it.
   salon_page_canvas_origin: function (x, y) {
     const box = Module['canvas'].getBoundingClientRect();

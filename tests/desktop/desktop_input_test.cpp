@@ -21,22 +21,23 @@ struct LayoutCase {
     Vec2 window, view;  // a window point and where it lands on the surface
 };
 
-TEST(SurfaceLayout, CentresA9By16SurfaceAndMapsWindowPointsOntoIt) {
+TEST(SurfaceLayout, FillsTallWindowsAndCentresA3By4SurfaceInWideOnes) {
     const LayoutCase cases[] = {
-        {"exact 9:16", 540, 960, 540, 960, {0, 0, 540, 960}, {10, 20}, {10, 20}},
-        {"wide: bars left and right", 720, 960, 720, 960, {90, 0, 540, 960}, {90, 0}, {0, 0}},
-        // One spare row, at the top: the viewport's origin is bottom left, view y is from its top.
-        {"one row taller", 540, 961, 540, 961, {0, 0, 540, 960}, {0, 1}, {0, 0}},
-        {"tall: bars above and below",
-         540,
-         1200,
-         540,
-         1200,
-         {0, 120, 540, 960},
-         {270, 1080},
-         {270, 960}},
+        {"9:16", 540, 960, 540, 960, {0, 0, 540, 960}, {10, 20}, {10, 20}},
+        {"3:4 exactly", 720, 960, 720, 960, {0, 0, 720, 960}, {90, 0}, {90, 0}},
+        {"taller than 9:16", 540, 1200, 540, 1200, {0, 0, 540, 1200}, {270, 1080}, {270, 1080}},
+        {"wide: the 3:4 column, bars left and right",
+         1280,
+         960,
+         1280,
+         960,
+         {280, 0, 720, 960},
+         {280, 0},
+         {0, 0}},
+        // One spare column, at the right: the column is centred in whole pixels.
+        {"one column wider than 3:4", 721, 960, 721, 960, {0, 0, 720, 960}, {0, 1}, {0, 1}},
         {"high DPI", 540, 960, 1080, 1920, {0, 0, 1080, 1920}, {270, 480}, {540, 960}},
-        {"high DPI and wide", 720, 960, 1440, 1920, {180, 0, 1080, 1920}, {100, 10}, {20, 20}},
+        {"high DPI and wide", 1280, 960, 2560, 1920, {560, 0, 1440, 1920}, {300, 10}, {40, 20}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -49,13 +50,13 @@ TEST(SurfaceLayout, CentresA9By16SurfaceAndMapsWindowPointsOntoIt) {
 }
 
 TEST(SurfaceLayout, KnowsWhatIsOnTheSurface) {
-    SurfaceLayout wide(720, 960, 720, 960);
+    SurfaceLayout wide(720, 720, 720, 720);
     EXPECT_TRUE(wide.contains(wide.windowToView(90, 0)));
     EXPECT_FALSE(wide.contains(wide.windowToView(89, 500)));   // left bar
     EXPECT_FALSE(wide.contains(wide.windowToView(630, 500)));  // right bar, just past the edge
     Vec2 centre = wide.normalizedToView(0.5f, 0.5f);
     EXPECT_FLOAT_EQ(centre.x, 270);
-    EXPECT_FLOAT_EQ(centre.y, 480);
+    EXPECT_FLOAT_EQ(centre.y, 360);
     SurfaceLayout minimised(0, 0, 0, 0);
     EXPECT_TRUE(minimised.empty());
     EXPECT_FALSE(minimised.contains({0, 0}));
@@ -75,7 +76,7 @@ protected:
                   events.push_back({p, id, v});
               },
               [this] { ++backs; }) {
-        mapper.setLayout(SurfaceLayout(720, 960, 720, 960));  // surface from x = 90 to 630
+        mapper.setLayout(SurfaceLayout(720, 720, 720, 720));  // surface from x = 90 to 630
     }
 
     static SDL_Event button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT,
@@ -163,11 +164,11 @@ TEST_F(InputMapperTest, FingersGetTheLowestFreeIdBesideTheMouse) {
     mapper.handle(finger(SDL_FINGERMOTION, 72, 0.5f, 0.5f));
     mapper.handle(finger(SDL_FINGERUP, 73, 0.5f, 0.5f));
     EXPECT_EQ(ids(), (std::vector<int>{0, 1, 2, 1, 1, 2}));
-    EXPECT_EQ(events[1].view, Vec2(270, 480));
-    EXPECT_EQ(events[2].view, Vec2(90, 480));
+    EXPECT_EQ(events[1].view, Vec2(270, 360));
+    EXPECT_EQ(events[2].view, Vec2(90, 360));
     EXPECT_EQ(events[3].phase, TouchPhase::Ended);
     EXPECT_EQ(events[4].phase, TouchPhase::Began);
-    EXPECT_EQ(events[4].view, Vec2(270, 240));
+    EXPECT_EQ(events[4].view, Vec2(270, 180));
     EXPECT_EQ(events[5].phase, TouchPhase::Moved);
 }
 

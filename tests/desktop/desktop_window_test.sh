@@ -51,7 +51,8 @@ grep -q ":2:" "$work/err" || fail "malformed script names line 2 ($(cat "$work/e
 
 start_xvfb "$work"
 
-# A window wider than 9:16: the surface is the middle 540 of its 720 pixels, bars either side.
+# A window wider than 3:4: the game is the middle 720 of its 1280 pixels, and the screen's own
+# background goes on beside it.
 cat >"$work/replay.txt" <<'SCRIPT'
 at 1.8 back                 # main menu: the exit dialog, which a replay must not wait on
 at 2.0 tap 384 60
@@ -61,7 +62,7 @@ at 2.4 quit
 at 9 back                   # never reached
 SCRIPT
 start=$(date +%s.%N)
-( cd "$work" && expect_status 0 "replay in a window" salon --assets "$assets" --window 720x960 \
+( cd "$work" && expect_status 0 "replay in a window" salon --assets "$assets" --window 1280x960 \
     --seed 5 --script replay.txt --trace trace.jsonl --writable "$work" )
 cp "$work/err" "$work/replay.err"
 end=$(date +%s.%N)
@@ -76,9 +77,9 @@ else
 fi
 if [ -f "$work/shot.png" ]; then
   read -r w h lit x0 y0 x1 y1 < <("$probe" info "$work/shot.png")
-  [ "$w x $h" = "720 x 960" ] || fail "screenshot is the window's pixel size: $w x $h"
-  [ "$lit" -ge $((540 * 960 / 2)) ] || fail "screenshot shows the game: only $lit pixels not black"
-  [ "$x0" -ge 90 ] && [ "$x1" -le 629 ] || fail "bars stay black: drawing spans x $x0..$x1, surface is 90..629"
+  [ "$w x $h" = "1280 x 960" ] || fail "screenshot is the window's pixel size: $w x $h"
+  [ "$lit" -ge $((1280 * 960 * 9 / 10)) ] || fail "screenshot shows the game and its background beside it: only $lit pixels not black"
+  [ "$x0" -eq 0 ] && [ "$x1" -eq 1279 ] || fail "no black bars: drawing spans x $x0..$x1 of 0..1279"
 else
   fail "screenshot written"
 fi
@@ -149,7 +150,9 @@ printf 'at 1.0 screenshot full.png\nat 1.1 quit\n' >"$work/full.txt"
     --seed 5 --script full.txt --writable "$work" )
 if read -r w h lit x0 y0 x1 y1 < <("$probe" info "$work/full.png" 2>/dev/null); then
   [ "$w x $h" = "1280 x 1024" ] || fail "--fullscreen fills the display: the frame is $w x $h"
-  [ "$x0" -ge 352 ] && [ "$x1" -le 927 ] || fail "fullscreen keeps 9:16 between bars: drawing spans x $x0..$x1, surface is 352..927"
+  # Xvfb without a window manager may leave the window's pixels at their old size, so only
+  # the space left of the 3:4 game is looked at: the screen's background, not black.
+  [ "$x0" -eq 0 ] || fail "fullscreen shows the screen's background beside the game: drawing starts at x $x0"
 else
   fail "screenshot of the fullscreen replay"
 fi

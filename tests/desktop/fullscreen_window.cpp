@@ -1,5 +1,5 @@
 // Fullscreen on a real display (the window test runs this under Xvfb): the display's size with
-// the 9:16 picture between bars, and back to the window's own size.
+// the 3:4 picture in the middle, and back to the window's own size.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -42,11 +42,12 @@ Size displaySize() {
     return {mode.w, mode.h};
 }
 
-void expectBarsBeside916(const SdlWindow& window, Size display) {
+// The display is wider than 3:4 (Xvfb's 1280 x 1024): the game is the column in its middle.
+void expectColumnOf34(const SdlWindow& window, Size display) {
     desktop::SurfaceLayout layout = window.layout();
     const engine::Viewport& v = layout.viewport();
     EXPECT_EQ(v.height, display.h);
-    EXPECT_EQ(v.width, display.h * 9 / 16);
+    EXPECT_EQ(v.width, display.h * 3 / 4);
     EXPECT_EQ(v.x, (display.w - v.width) / 2);
 }
 
@@ -62,7 +63,7 @@ TEST(Fullscreen, ToggledTwiceTheWindowHasItsOldSizeAgain) {
     ASSERT_TRUE(window->toggleFullscreen());
     EXPECT_TRUE(window->fullscreen());
     EXPECT_EQ(settle(*window, display), display);
-    expectBarsBeside916(*window, display);
+    expectColumnOf34(*window, display);
 
     ASSERT_TRUE(window->toggleFullscreen());
     EXPECT_FALSE(window->fullscreen());

@@ -25,23 +25,42 @@ void expectRect(const Rect& r, float x, float y, float w, float h) {
 }  // namespace
 
 TEST(ExactFit, EveryWindowReportsTheDesignSizeAndConvertsBothWays) {
+    // Portrait windows take the canvas whole; wider than 3:4, it is the column in the middle.
     struct Window {
         float w, h;
+        Rect canvas;
     };
     for (Window win :
-         {Window{1080, 1920}, Window{540, 960}, Window{1920, 1080}, Window{800, 800}}) {
+         {Window{1080, 1920, {0, 0, 1080, 1920}}, Window{540, 960, {0, 0, 540, 960}},
+          Window{768, 1024, {0, 0, 768, 1024}}, Window{540, 1260, {0, 0, 540, 1260}},
+          Window{1920, 1080, {555, 0, 810, 1080}}, Window{800, 800, {100, 0, 600, 800}},
+          Window{801, 800, {100, 0, 600, 800}}}) {
         SCOPED_TRACE(testing::Message() << win.w << "x" << win.h);
         testing_support::EngineFixture fixture(win.w, win.h);
         Director& d = Director::instance();
         EXPECT_EQ(d.winSize(), Size(768, 1024));
         EXPECT_EQ(d.winSizeInPixels(), Size(win.w, win.h));
+        EXPECT_EQ(d.sharedView().canvasRect(), win.canvas);
         // View origin is top left, y down; design origin bottom left, y up.
-        expectNear(d.convertToGL({0, 0}), {0, 1024});
-        expectNear(d.convertToGL({win.w, win.h}), {768, 0});
-        expectNear(d.convertToGL({win.w / 2, win.h / 2}), {384, 512});
+        Rect c = win.canvas;
+        expectNear(d.convertToGL(c.origin), {0, 1024});
+        expectNear(d.convertToGL({c.maxX(), c.maxY()}), {768, 0});
+        expectNear(d.convertToGL({c.midX(), c.midY()}), {384, 512});
         for (Vec2 p : {Vec2(13, 17), Vec2(700, 40), Vec2(0, 1024)})
             expectNear(d.convertToGL(d.convertToUI(p)), p);
     }
+}
+
+TEST(ExactFit, AScreenKeepsTheShapeItWasLaidOutForWhenTheSurfaceTurns) {
+    testing_support::EngineFixture fixture(540, 960);
+    View& view = Director::instance().sharedView();
+    view.setCanvasShape(view.layoutShape());
+    view.setFrameSize(960, 540);  // turned: the 9:16 screen shows whole, letterboxed
+    EXPECT_EQ(view.canvasRect(), Rect(328, 0, 304, 540));
+    view.setFrameSize(768, 1024);  // a 3:4 tablet: bars above and below
+    EXPECT_EQ(view.canvasRect(), Rect(96, 0, 576, 1024));
+    // The next screen lays out for the surface as it is now.
+    EXPECT_EQ(view.layoutShape(), Size(768, 1024));
 }
 
 TEST(LayerSpace, ASqueezedLayerScalesAboutTheWindowCentre) {

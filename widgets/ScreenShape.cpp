@@ -1,0 +1,42 @@
+#include "widgets/ScreenShape.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPhone = 4.0 / 3;   // 9:16 against 3:4
+constexpr double kHalfCanvas = 512;  // the canvas's half height, in layer units
+
+}  // namespace
+
+ScreenShape ScreenShape::Of(engine::Size surface) {
+    ScreenShape shape;
+    if (surface.width <= 0 || surface.height <= 0) return shape;
+    // Whole pixels: 9:16 is told exactly, so nothing there moves by rounding.
+    auto w = std::llround(surface.width), h = std::llround(surface.height);
+    shape.phone916_ = h * 9 == w * 16;
+    shape.tallness_ = std::max(1.0, double(surface.height) * 3 / (double(surface.width) * 4));
+    return shape;
+}
+
+float ScreenShape::layerScaleY() const {
+    return phone916_ ? 0.75f : static_cast<float>(1 / tallness_);
+}
+
+float ScreenShape::backdropScaleY() const {
+    // Tallness itself just covers; the margin 9:16 was drawn with grows in proportion.
+    return phone916_ ? 1.35f : static_cast<float>(tallness_ + (tallness_ - 1) / 20);
+}
+
+float ScreenShape::mix(float at34, float at916) const {
+    if (phone916_) return at916;
+    double t = std::min(1.0, (tallness_ - 1) / (kPhone - 1));
+    return static_cast<float>(at34 + (double(at916) - at34) * t);
+}
+
+float ScreenShape::followEdge(float at34, float at916) const {
+    if (phone916_ || tallness_ <= kPhone) return mix(at34, at916);
+    double beyond = (tallness_ - kPhone) * kHalfCanvas;
+    return static_cast<float>(at916 + (at916 >= at34 ? beyond : -beyond));
+}
