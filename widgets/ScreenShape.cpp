@@ -25,8 +25,11 @@ float ScreenShape::layerScaleY() const {
 }
 
 float ScreenShape::backdropScaleY() const {
-    // Tallness itself just covers; the margin 9:16 was drawn with grows in proportion.
-    return phone916_ ? 1.35f : static_cast<float>(tallness_ + (tallness_ - 1) / 20);
+    // Tallness itself just covers. 9:16 was drawn with a margin (1.35 against 4/3, a stretch
+    // of 1.25 %): it grows in proportion up to 9:16, and the stretch shrinks beyond.
+    if (phone916_) return 1.35f;
+    double margin = tallness_ <= kPhone ? (tallness_ - 1) / 20 : 1 / (45 * tallness_);
+    return static_cast<float>(tallness_ + margin);
 }
 
 float ScreenShape::mix(float at34, float at916) const {
