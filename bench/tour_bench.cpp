@@ -3,8 +3,10 @@
 // the worst frame of each screen switch,
 // scene build time, texture memory, peak resident memory and cold start. One table.
 //
-//   tour_bench [FRAMES] [--sync] [--loose]
+//   tour_bench [FRAMES] [--sync] [--loose] [--sizes WxH,WxH,...]
 //     FRAMES   frames a state (default 60, to stay near a minute)
+//     --sizes  the window sizes, side by side (default 540x960,1080x1920): a taller or a
+//              tablet's shape shows what its pixels cost
 //     --sync   a screen's pictures load as the screen asks for them, in the frame that builds
 //              it, instead of on worker threads while the old screen shows on
 //     --loose  every image from its own file, as before the atlases (implies --sync)
@@ -457,10 +459,12 @@ double Fig(const std::vector<double>& f, size_t i) { return i < f.size() ? f[i] 
 int main(int argc, char** argv) {
     int frames = 60;
     bool loose = false, sync = false;
-    std::string order;
+    std::string order, sizeList = "540x960,1080x1920";
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--draw-order") == 0 && i + 1 < argc)
             order = argv[++i];
+        else if (std::strcmp(argv[i], "--sizes") == 0 && i + 1 < argc)
+            sizeList = argv[++i];
         else if (std::strcmp(argv[i], "--loose") == 0)
             loose = sync = true;
         else if (std::strcmp(argv[i], "--sync") == 0)
@@ -468,47 +472,72 @@ int main(int argc, char** argv) {
         else
             frames = std::max(10, std::atoi(argv[i]));
     }
-    const int sizes[2][2] = {{540, 960}, {1080, 1920}};
+    std::vector<std::pair<int, int>> sizes;
+    for (std::istringstream list(sizeList); list.good();) {
+        std::string item;
+        std::getline(list, item, ',');
+        int w = 0, h = 0;
+        if (std::sscanf(item.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0)
+            sizes.emplace_back(w, h);
+    }
+    if (sizes.empty()) {
+        std::printf("tour_bench: --sizes wants WxH,WxH,... (got '%s')\n", sizeList.c_str());
+        return 2;
+    }
     std::vector<Row> rows;
-    for (size_t i = 0; i < 2; ++i)
-        if (!RunChild(sizes[i][0], sizes[i][1], frames, loose, sync, i == 0 ? order : "", i, 2,
-                      rows))
-            std::printf("tour_bench: the %dx%d tour did not finish\n", sizes[i][0], sizes[i][1]);
+    for (size_t i = 0; i < sizes.size(); ++i)
+        if (!RunChild(sizes[i].first, sizes[i].second, frames, loose, sync, i == 0 ? order : "", i,
+                      sizes.size(), rows))
+            std::printf("tour_bench: the %dx%d tour did not finish\n", sizes[i].first,
+                        sizes[i].second);
 
-    std::printf(
-        "tour of every screen (%d frames a state, %s, %s; times in ms; "
-        "540x960 | 1080x1920)\n",
-        frames, loose ? "loose images" : "atlases",
-        sync ? "pictures loaded as asked for" : "pictures streamed by worker threads");
-    std::printf("  %-38s %5s %5s %5s %6s %5s | %15s | %15s\n", "state", "calls", "worst", "binds",
-                "stroke", "fill", "median / worst", "median / worst");
+    std::string names;
+    for (const auto& [w, h] : sizes)
+        names += (names.empty() ? "" : " | ") + std::to_string(w) + "x" + std::to_string(h);
+    std::printf("tour of every screen (%d frames a state, %s, %s; times in ms; %s)\n", frames,
+                loose ? "loose images" : "atlases",
+                sync ? "pictures loaded as asked for" : "pictures streamed by worker threads",
+                names.c_str());
+    // The first size's draw figures; then each size's frame times and the rest.
+    std::printf("  %-38s %5s %5s %5s %6s %5s", "state", "calls", "worst", "binds", "stroke",
+                "fill");
+    for (size_t i = 0; i < sizes.size(); ++i) std::printf(" | %15s", "median / worst");
+    std::printf("\n");
     for (const Row& r : rows) {
         if (r.kind != "state") continue;
-        const auto &a = At(r, 0), &b = At(r, 1);
+        const auto& a = At(r, 0);
         char stroke[16] = "-";
         if (Fig(a, 5) >= 0) std::snprintf(stroke, sizeof stroke, "%.0f", Fig(a, 5));
-        std::printf("  %-38s %5.0f %5.0f %5.0f %6s %5.2f | %6.2f / %6.2f | %6.2f / %6.2f\n",
-                    r.name.c_str(), Fig(a, 0), Fig(a, 1), Fig(a, 2), stroke, Fig(a, 6), Fig(a, 3),
-                    Fig(a, 4), Fig(b, 3), Fig(b, 4));
+        std::printf("  %-38s %5.0f %5.0f %5.0f %6s %5.2f", r.name.c_str(), Fig(a, 0), Fig(a, 1),
+                    Fig(a, 2), stroke, Fig(a, 6));
+        for (size_t i = 0; i < sizes.size(); ++i)
+            std::printf(" | %6.2f / %6.2f", Fig(At(r, i), 3), Fig(At(r, i), 4));
+        std::printf("\n");
     }
-    std::printf("  %-38s %*s | %15s | %15s\n", "switch: worst frame", 32, "", "", "");
-    for (const Row& r : rows)
-        if (r.kind == "switch")
-            std::printf("  %-38s %32s | %15.2f | %15.2f\n", r.name.c_str(), "", Fig(At(r, 0), 0),
-                        Fig(At(r, 1), 0));
-    std::printf("  %-38s %32s | %15s | %15s\n", "scene build: cold / warm", "", "", "");
-    for (const Row& r : rows)
-        if (r.kind == "build")
-            std::printf("  %-38s %32s | %6.2f / %6.2f | %6.2f / %6.2f\n", r.name.c_str(), "",
-                        Fig(At(r, 0), 0), Fig(At(r, 0), 1), Fig(At(r, 1), 0), Fig(At(r, 1), 1));
-    std::printf("  %-38s %32s | %15s | %15s\n", "texture memory (MB)", "", "", "");
-    for (const Row& r : rows)
-        if (r.kind == "memory")
-            std::printf("  %-38s %32s | %15.1f | %15.1f\n", r.name.c_str(), "", Fig(At(r, 0), 0),
-                        Fig(At(r, 1), 0));
-    for (const Row& r : rows)
-        if (r.kind == "total")
-            std::printf("  %-38s %32s | %15.1f | %15.1f\n", r.name.c_str(), "", Fig(At(r, 0), 0),
-                        Fig(At(r, 1), 0));
+    auto section = [&](const char* title) {
+        std::printf("  %-38s %32s", title, "");
+        for (size_t i = 0; i < sizes.size(); ++i) std::printf(" | %15s", "");
+        std::printf("\n");
+    };
+    auto each = [&](const char* kind, const char* format, int figures) {
+        for (const Row& r : rows) {
+            if (r.kind != kind) continue;
+            std::printf("  %-38s %32s", r.name.c_str(), "");
+            for (size_t i = 0; i < sizes.size(); ++i) {
+                if (figures == 2)
+                    std::printf(format, Fig(At(r, i), 0), Fig(At(r, i), 1));
+                else
+                    std::printf(format, Fig(At(r, i), 0));
+            }
+            std::printf("\n");
+        }
+    };
+    section("switch: worst frame");
+    each("switch", " | %15.2f", 1);
+    section("scene build: cold / warm");
+    each("build", " | %6.2f / %6.2f", 2);
+    section("texture memory (MB)");
+    each("memory", " | %15.1f", 1);
+    each("total", " | %15.1f", 1);
     return 0;
 }

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""The page at a phone's and a tablet's shape in headless chromium, by real touch: the canvas
+covers the whole window at the device's pixel ratio, and the game inside it is laid out for
+that shape (a tap on each thing's picture does what it should, up to the settings panel).
+
+  shapes_test.py SITE_DIR NATIVE_BIN_DIR [unittest options]
+"""
+import json
+import os
+import sys
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from browser import Browser, test_arguments  # noqa: E402
+
+SITE = BIN = None
+# CSS size and pixel ratio: most phones sold now (9:20), and an iPad (3:4).
+SHAPES = [(412, 915, 2.625), (768, 1024, 2)]
+
+
+def find_node(tree, name):
+    if tree.get("name") == name:
+        return tree
+    for child in tree.get("children", []):
+        found = find_node(child, name)
+        if found:
+            return found
+    return None
+
+
+class PageShapes(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser(SITE)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def dump(self, page):
+        return json.loads(page.evaluate(
+            "(() => { const p = Module._salon_dump_scene(); const s = Module.UTF8ToString(p);"
+            " Module._free(p); return s; })()"))
+
+    def wait_scene(self, page, name, timeout=60):
+        self.assertTrue(page.wait_for_console(f'"event":"scene","name":"{name}"', timeout),
+                        f"{name} never came")
+
+    def tap(self, page, name, width, height):
+        """A finger on the middle of a node's picture, wherever this shape put it."""
+        node = find_node(self.dump(page), name)
+        self.assertIsNotNone(node, name)
+        x, y, w, h = node["box"]
+        point = {"x": (x + w / 2) * width / 768, "y": (1024 - y - h / 2) * height / 1024, "id": 1}
+        page.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def test_the_canvas_covers_the_window_and_a_tap_on_the_gear_opens_the_panel(self):
+        for width, height, ratio in SHAPES:
+            with self.subTest(window=f"{width}x{height}@{ratio}"):
+                page = self.browser.new_page()
+                try:
+                    page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                              deviceScaleFactor=ratio, mobile=True)
+                    page.call("Emulation.setTouchEmulationEnabled", enabled=True,
+                              maxTouchPoints=5)
+                    page.open(f"{self.browser.origin}/index.html?trace=1&seed=2")
+                    self.wait_scene(page, "MainScreen")
+                    canvas = page.evaluate(
+                        "(() => { const c = document.getElementById('canvas');"
+                        " const r = c.getBoundingClientRect();"
+                        " return [r.left, r.top, r.width, r.height, c.width, c.height]; })()")
+                    self.assertEqual(canvas, [0, 0, width, height, round(width * ratio),
+                                              round(height * ratio)])
+                    time.sleep(2.5)  # the menu's girls come to rest
+                    for name, screen in (("Main_Char1", "Level_Screen"), ("Spa_Home", "Spa_View")):
+                        self.tap(page, name, width, height)
+                        self.wait_scene(page, screen)
+                        time.sleep(1.5)
+                    self.tap(page, "Btn_Setting", width, height)
+                    time.sleep(2.0)
+                    tree = self.dump(page)
+                    gear, share = find_node(tree, "Btn_Setting"), find_node(tree, "Btn_Share")
+                    self.assertTrue(share["visible"], "the share button came out")
+                    # Fanned out to the right of the gear, all on the screen.
+                    self.assertGreater(share["box"][0], gear["box"][0] + 200)
+                    self.assertLessEqual(share["box"][0] + share["box"][2], 768.5)
+                    self.assertEqual(page.exceptions(), [])
+                finally:
+                    page.close()
+
+
+def main():
+    global SITE, BIN
+    SITE, BIN, rest = test_arguments(__doc__)
+    unittest.main(argv=rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
