@@ -5,7 +5,8 @@
 
     screenshots.py --check-scripts        # only: every script still takes its pictures
 
-Writes, for each size (1080x1920 phone, 2048x2732 tablet), OUT/WxH/N-NAME.png: the main menu,
+Writes, for each size (1080x1920 phone, 1290x2796 tall phone, 2048x2732 tablet), each laid out
+for its own shape, OUT/WxH/N-NAME.png: the main menu,
 the selection, the spa mid-wash, the green mask, makeup finished and dress-up finished, as RGB
 pictures without alpha; OUT/contact-sheet.png with all of them; and OUT/spa.png and
 OUT/dressup.png, the two the AppStream metadata shows. Each script runs only up to its last
@@ -24,7 +25,10 @@ import cairo
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RUNNER_DIR = os.path.join(ROOT, 'tests', 'runner')
-SIZES = ['1080x1920', '2048x2732']
+SIZES = ['1080x1920', '1290x2796', '2048x2732']
+# The scripts were taken on the 9:16 phone; at the other shapes their points are aimed at what
+# they touched there.
+SCRIPT_SHAPE = '1080x1920'
 
 # script -> how to get its lines
 SCRIPTS = {
@@ -77,7 +81,8 @@ def run(runner, assets, size, name, wanted, work):
     with open(path, 'w') as f:
         f.write('\n'.join(lines) + '\n')
     res = subprocess.run([runner, '--assets', assets, '--seed', '1', '--window', size, '--script', path,
-                          '--writable', folder], cwd=folder, stdout=subprocess.DEVNULL,
+                          '--script-shape', SCRIPT_SHAPE, '--writable', folder], cwd=folder,
+                         stdout=subprocess.DEVNULL,
                          stderr=subprocess.PIPE, text=True)
     if res.returncode != 0:
         return '%s at %s: the runner exited with %d (%s)' % (name, size, res.returncode, res.stderr[-300:])

@@ -24,6 +24,10 @@ void FollowSurfaceShape();
 // their proportions, its full-screen `background` stretched to cover the whole surface (and
 // shown beside a canvas narrower than the screen).
 void FitToShape(engine::Node* layer, engine::Sprite* background);
+// A window point taken at shape `from`, aimed at the same thing at shape `to`: through the
+// screen layer's squeeze, and near the top and bottom edges with the nodes placed there (the
+// panels, the signs and houses, the gear and home buttons). For scripts written on one phone.
+engine::Vec2 AimAtShape(engine::Vec2 point, const ScreenShape& from, const ScreenShape& to);
 
 // Layout rule: design canvas units to window units, computed afresh from the window size.
 float POSX();

@@ -21,6 +21,8 @@ std::string usage(const char* program) {
            "  --window WxH      surface size in pixels (default 540x960)\n"
            "  --seed N          fixes the random source so a replay is exact\n"
            "  --script FILE     input script, one 'at T COMMAND' a line ('-' reads stdin)\n"
+           "  --script-shape WxH  the surface the script's points were taken on: each is aimed\n"
+           "                    at what it touched there, on this window's layout\n"
            "  --trace FILE      JSON-lines event trace ('-' writes stdout)\n"
            "  --writable DIR    where the game may write files\n"
            "  --until SECONDS   stop after this much game time\n"
@@ -106,6 +108,10 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, const char* p
             cl.host.seed = seed;
         } else if (opt == "--script") {
             cl.script = value;
+        } else if (opt == "--script-shape") {
+            if (!parseWindow(value, cl.scriptWidth, cl.scriptHeight))
+                return fail(std::string("bad script shape '") + value +
+                            "' (expected WxH, e.g. 540x960)");
         } else if (opt == "--trace") {
             cl.trace = value;
         } else if (opt == "--writable") {

@@ -18,6 +18,7 @@ struct CommandLine {
     bool frameStats = false;   // each screen's frame times, printed at the end
     bool realtime = false;     // the page plays a replay at its own speed, a frame at a time
     bool windowGiven = false;  // --window was given (the page then keeps that pixel size)
+    int scriptWidth = 0, scriptHeight = 0;  // --script-shape: the surface the script was taken on
 };
 
 // Parses the options every host shares. On a bad option prints the usage to stderr and

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Geometry.h"
+
 namespace engine {
 class Application;
 }
@@ -18,6 +20,9 @@ struct GameEntry {
     // The look globals as a JSON object, for the trace's scene events ("{}" when none).
     std::string (*lookJson)();
     const char* title;
+    // A window point a script took on a surface of `scriptShape` (pixels), aimed at what it
+    // touched there on the surface the game is laid out for now (null: points stay as given).
+    engine::Vec2 (*aimScriptPoint)(engine::Vec2 point, engine::Size scriptShape) = nullptr;
 };
 
 GameEntry gameEntry();

@@ -1,5 +1,8 @@
 #include "hosts/common/ScriptPlayer.h"
 
+#include "hosts/common/CommandLine.h"
+#include "hosts/common/GameEntry.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -7,6 +10,13 @@ namespace host {
 
 using K = ScriptCommand::Kind;
 using engine::Vec2;
+
+void aimScript(ScriptPlayer& player, const CommandLine& cl, const GameEntry& entry) {
+    if (cl.scriptWidth <= 0 || !entry.aimScriptPoint) return;
+    engine::Size shape(float(cl.scriptWidth), float(cl.scriptHeight));
+    auto aim = entry.aimScriptPoint;
+    player.setAim([aim, shape](Vec2 p) { return aim(p, shape); });
+}
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Outputs outputs)
     : commands_(std::move(commands)), outputs_(std::move(outputs)) {}
@@ -19,6 +29,7 @@ bool ScriptPlayer::tick(AppHost& host, double now) {
         double f = c.seconds > 0 ? std::clamp((now - c.at) / c.seconds, 0.0, 1.0) : 1.0;
         Vec2 p(c.x1 + (c.x2 - c.x1) * static_cast<float>(f),
                c.y1 + (c.y2 - c.y1) * static_cast<float>(f));
+        if (aim_) p = aim_(p);
         host.touchMove(p, it->id);
         if (f >= 1.0) {
             host.touchUp(p, it->id);
@@ -30,6 +41,7 @@ bool ScriptPlayer::tick(AppHost& host, double now) {
     while (next_ < commands_.size() && commands_[next_].at <= now + kEps) {
         const ScriptCommand& c = commands_[next_++];
         Vec2 p(c.x1, c.y1);
+        if (aim_) p = aim_(p);
         switch (c.kind) {
             case K::Tap:
                 host.tap(p);

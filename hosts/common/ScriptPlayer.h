@@ -10,6 +10,12 @@
 namespace host {
 
 // Plays a parsed script into a host as game time passes. Drags send a move every frame.
+class ScriptPlayer;
+struct CommandLine;
+struct GameEntry;
+// With --script-shape, the player aims the script's points at this window's layout.
+void aimScript(ScriptPlayer& player, const CommandLine& cl, const GameEntry& entry);
+
 class ScriptPlayer {
 public:
     struct Outputs {
@@ -18,6 +24,9 @@ public:
     };
 
     ScriptPlayer(std::vector<ScriptCommand> commands, Outputs outputs);
+    // Every point goes through `aim` before it reaches the game (a script taken on another
+    // surface's shape).
+    void setAim(std::function<engine::Vec2(engine::Vec2)> aim) { aim_ = std::move(aim); }
     // Runs every command due at `now`, and the drags in progress. False once `quit` ran or
     // an output failed (see failed()).
     bool tick(AppHost& host, double now);
@@ -38,6 +47,7 @@ private:
     size_t next_ = 0;
     int nextDragId_ = 100;
     bool failed_ = false;
+    std::function<engine::Vec2(engine::Vec2)> aim_;
 };
 
 }  // namespace host

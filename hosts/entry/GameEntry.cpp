@@ -3,12 +3,19 @@
 
 #include "game/Globals.h"
 #include "game/NativeEntry.h"
+#include "widgets/ScreenLayout.h"
 
 namespace host {
 
 GameEntry gameEntry() {
-    return {NativeInit, NativeApplication, NativeShutdown, [] { return LookJson(); },
-            "Beauty Salon"};
+    return {NativeInit,
+            NativeApplication,
+            NativeShutdown,
+            [] { return LookJson(); },
+            "Beauty Salon",
+            [](engine::Vec2 p, engine::Size shape) {
+                return AimAtShape(p, ScreenShape::Of(shape), CurrentShape());
+            }};
 }
 
 }  // namespace host

@@ -118,7 +118,7 @@ class Script:
 
 def wash():
     s = Script(1.6)
-    s.tap((595, 200))  # a girl on the main menu
+    s.tap((595, 450))  # a girl on the main menu
     s.wait(1.0)
     s.tap((142, 300))  # the spa house
     s.wait(1.4)
@@ -164,7 +164,7 @@ def lay(s, tool, target):
 
 def full():
     s = Script(1.6)
-    s.tap((595, 200))
+    s.tap((595, 450))  # a girl on the main menu
     s.wait(1.0)
     s.tap((142, 300))
     s.wait(1.5)
