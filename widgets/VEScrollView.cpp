@@ -28,7 +28,8 @@ constexpr float kMinBarLength = 30;
 constexpr float kBarInset = 6;
 constexpr float kBarFadeSeconds = 1.0f;
 
-void wrongScrollType() { engine::log("wrong scroll type"); }
+// Every strip meets these before its owner sets the type, so they are debug lines.
+void wrongScrollType() { engine::debugLog("wrong scroll type"); }
 
 }  // namespace
 
@@ -249,7 +250,7 @@ Node* VEScrollView::touchCheck(Vec2 point) {
     for (size_t i = 0; i < cells.size(); ++i) {
         Node* cell = cells[i];
         if (!cell->boundingBox().containsPoint(local)) continue;
-        engine::log("click node %d %p", static_cast<int>(i), static_cast<void*>(cell));
+        engine::debugLog("click node %d tag %d", static_cast<int>(i), cell->tag());
         if (m_pTarget && m_pfnSelector) (m_pTarget->*m_pfnSelector)(cell);
         return cell;
     }
