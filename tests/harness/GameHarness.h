@@ -42,6 +42,8 @@ public:
         uint64_t seed = 1;
         // Draw for real into an offscreen EGL surface (pixel tests); logic tests leave it off.
         bool graphics = false;
+        // Where the game may write; empty: a temporary folder of its own.
+        std::string writableDir;
     };
 
     explicit GameHarness(host::GameEntry entry);
@@ -84,7 +86,7 @@ public:
     }
     const std::vector<std::string>& logs() const { return logs_; }
     const std::vector<std::string>& scenesEntered() const { return scenes_; }
-    const std::string& writableDir() const { return writable_.path(); }
+    const std::string& writableDir() const { return writableDir_; }
 
     engine::Scene* scene() const;
     engine::Node* screen() const;
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<headless::EglContext> context_;
     int width_, height_;
     TempDir writable_;
+    std::string writableDir_;
     host::AppHost host_;
     engine::SilentAudio* audio_ = nullptr;
     std::vector<std::string> requests_;
