@@ -1,8 +1,10 @@
 // Start-up, the splash, the main menu, the selection screen and the navigation between them.
 #include <algorithm>
+#include <memory>
 
 #include "engine/director/Director.h"
 #include "game/Globals.h"
+#include "hosts/common/GameEntry.h"
 #include "hosts/common/NodeDump.h"
 #include "tests/game/GameTest.h"
 
@@ -94,6 +96,35 @@ TEST_F(GameTest, TheTitleWigglesWhenTappedAndTheMoreButtonAsksTheHostLater) {
     game->advance(0.1);
     EXPECT_EQ(game->hostRequests(), std::vector<std::string>{"moreApps"});
     EXPECT_EQ(game->scenesEntered().back(), "MainScreen");
+}
+
+// The desktop and the page have no store: the button is not shown and its place does nothing.
+TEST_F(GameTest, WithoutAStoreTheMoreButtonIsHiddenAndTheLogSaysSoOnce) {
+    for (bool store : {true, false}) {
+        SCOPED_TRACE(store ? "a store" : "no store");
+        testing_support::GameHarness::Options options;
+        options.store = store;
+        game.reset();
+        game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
+        game->start();
+        ASSERT_TRUE(reach("MainScreen"));
+        game->advance(1.5);
+        EXPECT_EQ(member("More_Btn")->isVisible(), store);
+        game->clearRequests();
+        tapOn("More_Btn");
+        game->advance(0.5);
+        EXPECT_EQ(game->hostRequests(),
+                  store ? std::vector<std::string>{"moreApps"} : std::vector<std::string>{});
+        EXPECT_EQ(game->effectsPlayed(),
+                  store ? std::vector<std::string>{"tap.mp3"} : std::vector<std::string>{});
+        const char* said = store ? "host: app store there, more-apps button shown"
+                                 : "host: no app store, more-apps button hidden";
+        tapOn("Main_Char1");
+        ASSERT_TRUE(reach("Level_Screen", 1.0));
+        game->back();
+        ASSERT_TRUE(reach("MainScreen", 0.2));
+        EXPECT_EQ(count(game->logs(), said), 1) << "once, however often the menu is built";
+    }
 }
 
 TEST_F(GameTest, TheMainMenusBackKeyAsksForTheExitDialogAndStays) {

@@ -46,6 +46,7 @@ GameHarness::GameHarness(host::GameEntry entry, Options options)
       width_(options.width),
       height_(options.height),
       writableDir_(options.writableDir.empty() ? writable_.path() : options.writableDir),
+      store_(options.store),
       host_(hostOptions(options, writableDir_), entry) {
     auto audio = std::make_unique<engine::SilentAudio>(options.assetRoot);
     audio_ = audio.get();

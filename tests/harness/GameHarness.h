@@ -44,6 +44,8 @@ public:
         bool graphics = false;
         // Where the game may write; empty: a temporary folder of its own.
         std::string writableDir;
+        // A host with an app store (the Android host) or without (the desktop, the page).
+        bool store = true;
     };
 
     explicit GameHarness(host::GameEntry entry);
@@ -94,6 +96,7 @@ public:
     engine::Node* find(const std::string& name) const;
 
     void request(const std::string& method) override { requests_.push_back(method); }
+    bool hasStore() const override { return store_; }
 
     // The last frame as shown, rows top-down (graphics only; empty otherwise).
     engine::Image screenshot() const;
@@ -103,6 +106,7 @@ private:
     int width_, height_;
     TempDir writable_;
     std::string writableDir_;
+    bool store_;
     host::AppHost host_;
     engine::SilentAudio* audio_ = nullptr;
     std::vector<std::string> requests_;
