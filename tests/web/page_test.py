@@ -342,6 +342,66 @@ class PageTest(unittest.TestCase):
         self.assertEqual(menus(), 2, "the game did not start again")
         self.assertEqual(page.exceptions(), [])
 
+    def press_back(self, page):
+        for kind in ("keyDown", "keyUp"):
+            page.call("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape",
+                      windowsVirtualKeyCode=27)
+
+    def card_gaps(self, page, overlay):
+        """The card's empty band above its first line and below its last, in CSS pixels."""
+        return page.evaluate(
+            f"(() => {{ const card = document.querySelector('#{overlay} .card');"
+            " const box = card.getBoundingClientRect();"
+            " const kids = [...card.children].map(c => c.getBoundingClientRect());"
+            " return [kids[0].top - box.top, box.bottom - kids[kids.length - 1].bottom]; })()")
+
+    def test_the_exit_dialog_speaks_by_pictures_and_the_back_key_closes_it(self):
+        page = self.open_page()
+        self.wait_scene(page, "MainScreen")
+        time.sleep(0.5)
+        self.press_back(page)
+        self.assertTrue(page.wait_for_console("dialog: Do you want to quit the game?", 5))
+        buttons = page.evaluate(
+            "[...document.querySelectorAll('#dialog-buttons button')].map(b => {"
+            " const r = b.getBoundingClientRect(); return [b.className, b.textContent,"
+            " !!b.querySelector('svg'), r.width * r.height, getComputedStyle(b).backgroundColor]; })")
+        self.assertEqual([(b[0], b[1], b[2]) for b in buttons],
+                         [("stay", "Stay", True), ("quit", "Quit", True)])
+        self.assertGreater(buttons[0][3], 2.5 * buttons[1][3], "Stay is the big one")
+        red, green, blue = map(int, re.findall(r"\d+", buttons[0][4])[:3])
+        self.assertGreater(green, red + 60, f"Stay is green: {buttons[0][4]}")
+        top, bottom = self.card_gaps(page, "dialog")
+        self.assertLess(abs(top - bottom), 4, (top, bottom))
+
+        # Back again closes it as Stay would: no second dialog, and the game plays on.
+        requests = lambda: len([e for e in page.trace() if e.get("method") == "showExitDialog"])
+        self.assertEqual(requests(), 1)
+        self.press_back(page)
+        self.assertTrue(page.wait_for_console("dialog: closed by the back key", 5))
+        self.assertTrue(page.evaluate("document.getElementById('dialog').hidden"))
+        time.sleep(0.3)
+        self.assertEqual(requests(), 1)
+        # The browser's back button the same: opens, then closes.
+        page.evaluate("history.back()")
+        deadline = time.time() + 5
+        while requests() < 2 and time.time() < deadline:
+            time.sleep(0.1)
+        self.assertEqual(requests(), 2)
+        before = len([t for _, t in page.console_lines() if "closed by the back key" in t])
+        page.evaluate("history.back()")
+        deadline = time.time() + 5
+        while (len([t for _, t in page.console_lines() if "closed by the back key" in t]) == before
+               and time.time() < deadline):
+            time.sleep(0.1)
+        self.assertTrue(page.evaluate("document.getElementById('dialog').hidden"))
+        self.assertEqual(requests(), 2)
+        self.assertFalse(page.wait_for_console("salon: the game has ended", 0))
+
+        page.evaluate("document.getElementById('goodbye').hidden = false")
+        top, bottom = self.card_gaps(page, "goodbye")
+        self.assertLess(abs(top - bottom), 4, (top, bottom))
+        self.assertEqual(page.exceptions(), [])
+
     # -- a monkey, privacy ------------------------------------------------------------------
 
     def test_a_monkey_reaches_every_screen_and_the_page_stays_private(self):
