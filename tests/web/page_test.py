@@ -402,6 +402,83 @@ class PageTest(unittest.TestCase):
         self.assertLess(abs(top - bottom), 4, (top, bottom))
         self.assertEqual(page.exceptions(), [])
 
+    def tap(self, page, point):
+        self.touch(page, "touchStart", [(1, point)])
+        self.touch(page, "touchEnd", [])
+
+    def tap_node(self, page, name):
+        self.tap(page, centre(find_node(self.dump(page), name)))
+
+    def answer(self, page, which):
+        """Presses a button of the open dialog: 'right', 'wrong' or its label."""
+        page.evaluate(
+            "(which => { const q = /(\\d+) \u00d7 (\\d+)/.exec("
+            "document.getElementById('dialog-text').textContent);"
+            " const right = q ? String(q[1] * q[2]) : null;"
+            " const b = [...document.querySelectorAll('#dialog-buttons button')].find(b =>"
+            " which === 'right' ? b.textContent === right : which === 'wrong' ?"
+            " b.className === 'answer' && b.textContent !== right : b.textContent === which);"
+            f" b.click(); }})({json.dumps(which)})")
+
+    def test_a_grown_ups_question_stands_before_the_share_sheet_and_saves_are_all_kept(self):
+        page = self.open_page()
+        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        # A browser with a share sheet, as on a phone.
+        page.evaluate("navigator.canShare = () => true;"
+                      " navigator.share = d => { console.log('sheet: ' + d.files[0].name);"
+                      " return Promise.resolve(); }")
+        self.wait_scene(page, "MainScreen")
+        for point, screen in (((595, 200), "Level_Screen"), ((682, 565), "Mackup_view")):
+            time.sleep(0.3)
+            self.tap(page, point)
+            self.wait_scene(page, screen)
+        time.sleep(1.0)
+        self.tap_node(page, "Btn_Setting")
+        time.sleep(1.3)
+        sheets = lambda: len([t for _, t in page.console_lines() if t == "sheet: Image_Save.png"])
+        for which, said, opened in (("wrong", "gate: wrong answer", 0), ("Close", "gate: closed", 0),
+                                    ("right", "gate: passed", 1)):
+            with self.subTest(answer=which):
+                self.tap_node(page, "Btn_Share")
+                self.assertTrue(page.wait_for_console("dialog: For grown-ups: what is", 5))
+                self.answer(page, which)
+                self.assertTrue(page.wait_for_console(said, 5))
+                time.sleep(0.5)
+                self.assertEqual(sheets(), opened)
+        # The back key closes the question as Close does.
+        self.tap_node(page, "Btn_Share")
+        self.assertTrue(page.wait_for_console("dialog: For grown-ups", 5))
+        self.press_back(page)
+        self.assertTrue(page.wait_for_console("gate: closed", 5))
+        self.assertEqual(sheets(), 1)
+
+        # Two shares and a switch in quick succession (as soon as each button takes a tap
+        # again): each share saves twice at once, the file and the offer.
+        time.sleep(0.5)
+        files = len([e for e in page.trace() if e["event"] == "file"])
+        for _ in range(2):
+            self.tap_node(page, "Btn_Share")
+            self.answer(page, "Close")
+            time.sleep(0.45)
+        self.tap_node(page, "Btn_Music")
+        self.assertTrue(page.wait_for_console('"name":"settings.txt"', 5))
+        self.assertEqual(len([e for e in page.trace() if e["event"] == "file"]), files + 3)
+        time.sleep(2.0)
+        overlapping = [t for _, t in page.console_lines() if "in flight" in t]
+        self.assertEqual(overlapping, [])
+        scenes = len([e for e in page.trace() if e["event"] == "scene"])
+        page.open(f"{self.browser.origin}/index.html?trace=1")
+        deadline = time.time() + 60
+        while len([e for e in page.trace() if e["event"] == "scene"]) <= scenes:
+            self.assertLess(time.time(), deadline, "the page did not start again")
+            time.sleep(0.2)
+        self.assertEqual(page.read_file("/save/settings.txt"), b"music off\nsound on\n")
+        self.assertGreater(len(page.read_file("/save/Image_Save.png")), 1000)
+        self.assertEqual(page.exceptions(), [])
+        # The tests after this one start with the switches on again.
+        page.evaluate("new Promise(r => { Module.FS.unlink('/save/settings.txt');"
+                      " Module.FS.syncfs(false, r); })")
+
     # -- a monkey, privacy ------------------------------------------------------------------
 
     def test_a_monkey_reaches_every_screen_and_the_page_stays_private(self):
