@@ -174,6 +174,43 @@ TEST_F(GameTest, EachBuildingOpensItsActivityWithItsSoundAndTheBackKeyReturns) {
     }
 }
 
+// The signs lead where their houses do, while they drop in and while they swing; a point
+// inside a swinging sign's upright box but off the board picks nothing.
+TEST_F(GameTest, EachSignOpensItsHousesActivity) {
+    struct Case {
+        const char* board;
+        const char* screen;
+        double after;  // seconds on the selection screen
+    };
+    for (Case c :
+         {Case{"Spa_Board", "Spa_View", 3.5}, Case{"Makeup_Board", "Mackup_view", 3.5},
+          Case{"Dress_Board", "DressUp_View", 3.5}, Case{"Dress_Board", "DressUp_View", 2.2}}) {
+        SCOPED_TRACE(std::string(c.board) + " after " + std::to_string(c.after));
+        launch();
+        ASSERT_TRUE(reach("MainScreen"));
+        tapOn("Main_Char1");
+        ASSERT_TRUE(reach("Level_Screen", 1.0));
+        game->advance(c.after);
+        tapOn(c.board);
+        game->advance(0.65);
+        EXPECT_EQ(game->scenesEntered().back(), c.screen);
+    }
+    launch();
+    ASSERT_TRUE(reach("MainScreen"));
+    tapOn("Main_Char1");
+    ASSERT_TRUE(reach("Level_Screen", 1.0));
+    game->advance(2.4);
+    engine::Node* board = member("Makeup_Board");
+    board->stopAllActions();
+    board->setRotation(30);
+    engine::Rect upright = board->boundingBox();
+    engine::Vec2 corner =
+        board->parent()->convertToWorldSpace({upright.minX() + 2, upright.maxY() - 2});
+    game->tap(corner.x, corner.y);
+    game->advance(0.65);
+    EXPECT_EQ(game->scenesEntered().back(), "Level_Screen");
+}
+
 TEST_F(GameTest, TheSelectionScreensHomeButtonAndBackKeyLeadToTheMainMenu) {
     ASSERT_TRUE(reach("MainScreen"));
     tapOn("Main_Char1");
