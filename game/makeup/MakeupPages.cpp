@@ -80,8 +80,9 @@ void Mackup_view::ShowPage(float fromX) {
 }
 
 void Mackup_view::PanelTap() {
-    auto hit = [this](Sprite* button) {
-        return button && button->boundingBox().containsPoint(Panel_Point);
+    std::vector<const Node*> controls = PanelControls();
+    auto hit = [&](Sprite* button) {
+        return button && InTouchArea(*button, controls, Panel_Point);
     };
     if (hit(Btn_Next) && Btn_Next->opacity() == 255) return PageForward();
     if (hit(Btn_Prev) && Btn_Prev->opacity() == 255) return PageBack();
