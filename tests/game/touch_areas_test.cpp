@@ -48,19 +48,24 @@ struct Control {
 class TouchAreas : public ActivityTest {
 protected:
     // The shown controls of the panel and of the open settings, each with the area it takes.
-    std::vector<Control> Measure(const std::vector<const Node*>& panel) {
+    std::vector<Control> Measure(const std::vector<const Node*>& panel,
+                                 const VEScrollView* strip = nullptr) {
         std::vector<const Node*> menu;  // the settings: touches go to their menu first
         if (auto* p = dynamic_cast<SettingPannel*>(game->find("Setting_Pannel")))
             menu = p->Setting_Menu->touchable();
         if (auto* p = dynamic_cast<SettingPannel*>(game->find("Spa_Setting")))
             menu = p->Setting_Menu->touchable();
+        std::vector<const Node*> cells;  // the open strip's
+        if (strip) cells.assign(strip->getAllCells().begin(), strip->getAllCells().end());
         std::vector<Control> controls;
         for (const std::vector<const Node*>* group :
-             {&panel, static_cast<const std::vector<const Node*>*>(&menu)})
+             {&panel, static_cast<const std::vector<const Node*>*>(&menu),
+              static_cast<const std::vector<const Node*>*>(&cells)})
             for (const Node* n : *group) {
                 if (!engine::onScreen(*n) || !InWindow(engine::windowBox(*n))) continue;
-                controls.push_back(
-                    {n->name(), engine::touchArea(*n, *group), engine::windowBox(*n)});
+                std::string name =
+                    n->name().empty() ? "cell " + std::to_string(n->tag()) : n->name();
+                controls.push_back({name, engine::touchArea(*n, *group), engine::windowBox(*n)});
             }
         return controls;
     }
@@ -123,6 +128,9 @@ TEST_F(TouchAreas, MakeupPages) {
         Check("makeup page " + std::to_string(page), Measure(view->PanelControls()));
         if (page < 3) NextPage("Btn_Next", 0.8);
     }
+    tapNode(*view->Panel_EyeLash1);
+    game->advance(0.6);
+    Check("lash strip", Measure(view->PanelControls(), view->Item_Scroll[6]));
 }
 
 TEST_F(TouchAreas, DressUpPages) {
@@ -135,6 +143,9 @@ TEST_F(TouchAreas, DressUpPages) {
         Check("dress-up page " + std::to_string(page), Measure(view->PanelControls()));
         if (page < 2) NextPage("Btn_Next", 1.5);
     }
+    tapNode(*view->Category_Btn[5]);
+    game->advance(0.6);
+    Check("dress-up strip", Measure(view->PanelControls(), view->Item_Scroll[5]));
 }
 
 // The thin needle is taken by a finger that lands just above its picture.
