@@ -248,8 +248,13 @@ class PageTest(unittest.TestCase):
         time.sleep(1.5)
         home = centre(find_node(self.dump(page), "Move_Soap"))
         self.assertLess(abs(home[0] - down[0]) + abs(home[1] - down[1]), 2.0, (home, down))
-        # Picked up again, rubbed over the face until it is clean: the girl praises it (a
-        # voice drawn at random) with a sparkle. As a child would, it rubs on while it is not.
+        self.rub_soap_until_praised(page)
+        self.assertEqual(page.exceptions(), [])
+
+    def rub_soap_until_praised(self, page):
+        """The soap picked up and rubbed over the face until it is clean: the girl praises it
+        (a voice drawn at random) with a sparkle. As a child would, it rubs on while it is not."""
+        down, moves = wash_moves(self.scripts["spa_replay.txt"])
         before = len(page.console_lines())
 
         def rewarded():
@@ -268,6 +273,26 @@ class PageTest(unittest.TestCase):
                 break
         self.touch(page, "touchEnd", [])
         self.assertTrue(rewarded(), "no praise")
+
+    def test_after_the_first_touch_made_the_page_fullscreen_a_drag_still_washes(self):
+        page = self.open_page()
+        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.wait_scene(page, "MainScreen")
+        # Every move that reaches the canvas, counted by the page itself.
+        page.evaluate("window.salonMoves = 0; Module.canvas.addEventListener('touchmove',"
+                      " () => { window.salonMoves += 1; }, {passive: true})")
+        for point, screen in (((595, 200), "Level_Screen"), ((142, 300), "Spa_View")):
+            time.sleep(0.3)
+            self.tap(page, point)
+            self.wait_scene(page, screen)
+        deadline = time.time() + 5
+        while not page.evaluate("!!document.fullscreenElement") and time.time() < deadline:
+            time.sleep(0.1)
+        self.assertTrue(page.evaluate("!!document.fullscreenElement"),
+                        "the first touch did not make the page fullscreen")
+        time.sleep(1.0)
+        self.rub_soap_until_praised(page)
+        self.assertGreater(page.evaluate("window.salonMoves"), 20)
         self.assertEqual(page.exceptions(), [])
 
     # -- lifecycle --------------------------------------------------------------------------
