@@ -123,7 +123,7 @@ void Mackup_view::PageBack() {
     Btn_Prev->runAction(PageButtonBounce());
     StopListening();
     Btn_Prev->setOpacity(255);
-    log("Prv%d", Page_No);
+    debugLog("Prv%d", Page_No);
     SlidePageOut();
     Page_No -= 1;
     if (Page_No == 2) Btn_Next->setOpacity(255);

@@ -374,9 +374,13 @@ TEST_F(MakeupTest, TheBackKeyMidStrokeLeavesForTheSelectionAtOnce) {
 TEST_F(MakeupTest, AVisitAndAStripTapLogNothingByDefaultAndNoAddressWithDebugLines) {
     Mackup_view* v = enterMakeup();
     choose(v->Panel_Hair, 102);
+    nextPage();
+    tapNode(*v->Btn_Prev);
+    game->advance(0.6);
     for (const std::string& line : game->logs()) {
         EXPECT_EQ(line.find("scroll type"), std::string::npos) << line;
         EXPECT_EQ(line.find("click node"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Prv"), std::string::npos) << line;
     }
 
     engine::setDebugLog(true);
