@@ -1,6 +1,7 @@
 #include "game/AppDelegate.h"
 
 #include "engine/director/Director.h"
+#include "game/AudioToggles.h"
 #include "game/Globals.h"
 #include "game/SplashScreen.h"
 
@@ -19,8 +20,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.sharedView().setDesignResolution(w < h ? 768 : 1024, w > h ? 768 : 1024,
                                               engine::View::Policy::ExactFit);
 
+    LoadAudioToggles();
     director.audio().playBackgroundMusic("bg.mp3", true);
-    director.audio().setBackgroundMusicVolume(0.2f);
+    director.audio().setBackgroundMusicVolume(MusicVolume());
+    // Effects start at full volume; only a kept "off" needs saying.
+    if (SoundOnOff == 1) director.audio().setEffectsVolume(EffectsVolume());
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60);
     director.runWithScene(SplashScreen::scene());

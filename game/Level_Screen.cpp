@@ -178,9 +178,24 @@ void Level_Screen::touchesMoved(const TouchSet& touches) {
     Touch_Point = TouchInLayer(*this, touches);
 }
 
+// A child's first tap is often the big sign: it leads where its house does. The signs are
+// drawn over the houses, so they are asked first, on the board itself (a swinging board's
+// upright box would reach over its neighbours).
+static bool OnBoard(const Sprite& board, Vec2 inParent) {
+    Vec2 local = board.nodeToParentTransform().inverse().apply(inParent);
+    Size s = board.contentSize();
+    return board.isVisible() && Rect(0, 0, s.width, s.height).containsPoint(local);
+}
+
 void Level_Screen::touchesEnded(const TouchSet& touches) {
     Touch_Point = TouchInLayer(*this, touches);
-    if (Spa_Home->boundingBox().containsPoint(Touch_Point)) {
+    if (OnBoard(*Spa_Board, Touch_Point)) {
+        Choose(1);
+    } else if (OnBoard(*Makeup_Board, Touch_Point)) {
+        Choose(2);
+    } else if (OnBoard(*Dress_Board, Touch_Point)) {
+        Choose(3);
+    } else if (Spa_Home->boundingBox().containsPoint(Touch_Point)) {
         Choose(1);
     } else if (Makeup_Home->boundingBox().containsPoint(Touch_Point)) {
         Choose(2);

@@ -101,6 +101,8 @@ bool MainScreen::init() {
          Spawn::create({RotateTo::create(0.8f, -60), ScaleTo::create(0.8f, MeanScale() * 0.8f)}),
          RotateTo::create(0.3f, 0), ScaleTo::create(0.4f, POSX(), POSY()),
          DelayTime::create(moreRest)})));
+    // A host without a store has no page to show: a button that does nothing looks broken.
+    More_Btn->setVisible(mHelper::HasMoreApps());
 
     if (isIphone5) {
         Main_Anim->setPosition(413.01f, CurrentShape().followEdge(169.01f, -10));
@@ -137,7 +139,7 @@ void MainScreen::touchesBegan(const TouchSet& touches) {
         scheduleOnce(&MainScreen::GoToLevel, 0.8f);
         return;
     }
-    if (More_Btn->boundingBox().containsPoint(Touch_Point)) {
+    if (More_Btn->isVisible() && More_Btn->boundingBox().containsPoint(Touch_Point)) {
         PlayEffect("tap.mp3");
         More_Btn->runAction(Sequence::create({ScaleTo::create(0.2f, POSX() * 1.1f, POSY() * 1.2f),
                                               ScaleTo::create(0.2f, POSX(), POSY())}));

@@ -1,6 +1,7 @@
 #include "game/ScreenKit.h"
 
 #include "engine/director/Director.h"
+#include "engine/input/TouchArea.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "game/Globals.h"
@@ -12,6 +13,11 @@ Sprite* MemberSprite(const std::string& file, const std::string& member) {
     Sprite* s = Sprite::create(file);
     s->setName(member);
     return s;
+}
+
+bool InTouchArea(const Node& control, const std::vector<const Node*>& controls, Vec2 inParent) {
+    Vec2 window = control.parent() ? control.parent()->convertToWorldSpace(inParent) : inParent;
+    return touchArea(control, controls).containsPoint(window);
 }
 
 Vec2 TouchInLayer(const Layer& layer, const TouchSet& touches) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/actions/IntervalActions.h"
 #include "engine/input/Touch.h"
@@ -14,6 +15,11 @@ engine::Sprite* MemberSprite(const std::string& file, const std::string& member)
 
 // The point of one touch of the set, in the layer's own space.
 engine::Vec2 TouchInLayer(const engine::Layer& layer, const engine::TouchSet& touches);
+
+// Whether a point of the control's parent space is in the control's touch area among the
+// screen's other controls (a finger-sized area around its picture).
+bool InTouchArea(const engine::Node& control, const std::vector<const engine::Node*>& controls,
+                 engine::Vec2 inParent);
 
 // Mirror the sprite horizontally (flip) or back (unflip) under the layout rule.
 engine::ScaleTo* Flip(float duration);

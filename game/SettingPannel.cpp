@@ -5,6 +5,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/director/Director.h"
 #include "engine/scene/RenderTexture.h"
+#include "game/AudioToggles.h"
 #include "game/Globals.h"
 #include "game/Level_Screen.h"
 #include "game/ScreenKit.h"
@@ -83,13 +84,13 @@ bool SettingPannel::init() {
 void SettingPannel::ApplySound() {
     AudioEngine& audio = Director::instance().audio();
     SetItemImage(Btn_Sound, SoundOnOff == 1 ? "Mute.png" : "Sound.png");
-    audio.setEffectsVolume(SoundOnOff == 1 ? 0.0f : 1.0f);
+    audio.setEffectsVolume(EffectsVolume());
 }
 
 void SettingPannel::ApplyMusic() {
     AudioEngine& audio = Director::instance().audio();
     SetItemImage(Btn_Music, MusicOnOff == 1 ? "Music_off.png" : "Music_on.png");
-    audio.setBackgroundMusicVolume(MusicOnOff == 1 ? 0.0f : 0.2f);
+    audio.setBackgroundMusicVolume(MusicVolume());
 }
 
 void SettingPannel::SetItemsEnabled(bool enabled) {
@@ -162,6 +163,7 @@ void SettingPannel::menuItemFunction(Node* sender) {
             Pulse(Btn_Sound);
             SoundOnOff = SoundOnOff == 0 ? 1 : 0;
             ApplySound();
+            SaveAudioToggles();
             break;
         case kShare:
             Pulse(Btn_Share);
@@ -171,6 +173,7 @@ void SettingPannel::menuItemFunction(Node* sender) {
             Pulse(Btn_Music);
             MusicOnOff = MusicOnOff == 0 ? 1 : 0;
             ApplyMusic();
+            SaveAudioToggles();
             break;
         default:
             break;

@@ -30,6 +30,14 @@ void HostApplication::ExitPopUp() {
 void HostApplication::MoreApps() {
     if (callHost("moreApps")) engine::log("host request: more apps");
 }
+bool HostApplication::HasStore() {
+    bool store = hostHasStore();
+    if (!storeNamed_)
+        engine::log(store ? "host: app store there, more-apps button shown"
+                          : "host: no app store, more-apps button hidden");
+    storeNamed_ = true;
+    return store;
+}
 void HostApplication::ShowShareDailog() {
     if (callHost("ShowShareDailog")) engine::log("host request: share Image_Save.png");
 }

@@ -18,6 +18,11 @@ public:
     void ExitPopUp();
     void MoreApps();
     void ShowShareDailog();
+    // Whether the host can show a more-apps page; said once in the log, either way.
+    bool HasStore();
+
+private:
+    bool storeNamed_ = false;
 };
 
 }  // namespace platform

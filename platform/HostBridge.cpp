@@ -61,6 +61,13 @@ bool callJava(JavaVM* vm, const std::string& method) {
 void setJavaVM(JavaVM* vm) { storedVM() = vm; }
 JavaVM* javaVM() { return storedVM(); }
 
+// The Android host has its store; without a JVM the services say.
+bool hostHasStore() {
+    if (storedVM()) return true;
+    HostServices* services = hostServices();
+    return !services || services->hasStore();
+}
+
 bool callHost(const std::string& method) {
     if (JavaVM* vm = storedVM()) return callJava(vm, method);
     if (HostServices* services = hostServices()) {

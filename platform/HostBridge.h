@@ -18,5 +18,8 @@ JavaVM* javaVM();
 // one line and drops the request. Without one: hands it to the installed host services.
 // Returns false when the request was dropped.
 bool callHost(const std::string& method);
+// Whether the host has an app store for "moreApps": the Android host has; without a virtual
+// machine the host services say.
+bool hostHasStore();
 
 }  // namespace platform

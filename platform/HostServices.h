@@ -11,6 +11,8 @@ public:
     virtual ~HostServices() = default;
     // `method` is the host method's name, as "showFullAd".
     virtual void request(const std::string& method) = 0;
+    // Whether the host has an app store to show for "moreApps".
+    virtual bool hasStore() const { return true; }
 };
 
 // The services in use; null means requests are dropped (with a log line).

@@ -10,6 +10,7 @@ platform::HostApplication* app() { return platform::HostApplication::shared(); }
 void mHelper::MoreApps() {
     if (app()) app()->MoreApps();
 }
+bool mHelper::HasMoreApps() { return app() && app()->HasStore(); }
 void mHelper::shareImage() {
     if (app()) app()->ShowShareDailog();
 }

@@ -5,6 +5,7 @@ class mHelper {
 public:
     mHelper() = delete;
     static void MoreApps();
+    static bool HasMoreApps();  // false also without an application object
     static void shareImage();
     static void saveImageToCameraRoll();
     static void showFullScreenAd();

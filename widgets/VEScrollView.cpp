@@ -7,6 +7,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/input/TouchArea.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "widgets/ScreenLayout.h"
@@ -28,7 +29,8 @@ constexpr float kMinBarLength = 30;
 constexpr float kBarInset = 6;
 constexpr float kBarFadeSeconds = 1.0f;
 
-void wrongScrollType() { engine::log("wrong scroll type"); }
+// Every strip meets these before its owner sets the type, so they are debug lines.
+void wrongScrollType() { engine::debugLog("wrong scroll type"); }
 
 }  // namespace
 
@@ -245,11 +247,12 @@ void VEScrollView::touchCancelled(Touch& touch) {
 Node* VEScrollView::touchCheck(Vec2 point) {
     const std::vector<Node*>& cells = m_pContainer->children();
     if (cells.empty()) return nullptr;
-    Vec2 local = m_pContainer->convertToNodeSpace(point);
+    // A small cell takes touches in a finger-sized area, sharing the gaps with its neighbours.
+    std::vector<const Node*> all(cells.begin(), cells.end());
     for (size_t i = 0; i < cells.size(); ++i) {
         Node* cell = cells[i];
-        if (!cell->boundingBox().containsPoint(local)) continue;
-        engine::log("click node %d %p", static_cast<int>(i), static_cast<void*>(cell));
+        if (!engine::touchArea(*cell, all).containsPoint(point)) continue;
+        engine::debugLog("click node %d tag %d", static_cast<int>(i), cell->tag());
         if (m_pTarget && m_pfnSelector) (m_pTarget->*m_pfnSelector)(cell);
         return cell;
     }

@@ -1,6 +1,7 @@
 #include "engine/ui/Menu.h"
 
 #include "engine/director/Director.h"
+#include "engine/input/TouchArea.h"
 
 namespace engine {
 
@@ -42,14 +43,21 @@ bool Menu::shown() const {
     return true;
 }
 
-MenuItemImage* Menu::itemAt(const Touch& touch) const {
-    Vec2 p = convertToNodeSpace(touch.location());
-    // The topmost item wins where items overlap.
-    for (auto it = children().rbegin(); it != children().rend(); ++it) {
-        auto* item = dynamic_cast<MenuItemImage*>(*it);
-        if (item && item->isVisible() && item->isEnabled() && item->boundingBox().containsPoint(p))
-            return item;
+std::vector<const Node*> Menu::touchable() const {
+    std::vector<const Node*> items;
+    for (Node* child : children()) {
+        auto* item = dynamic_cast<MenuItemImage*>(child);
+        if (item && item->isVisible() && item->isEnabled()) items.push_back(item);
     }
+    return items;
+}
+
+MenuItemImage* Menu::itemAt(const Touch& touch) const {
+    std::vector<const Node*> items = touchable();
+    // The topmost item wins where pictures overlap.
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (touchArea(**it, items).containsPoint(touch.location()))
+            return static_cast<MenuItemImage*>(const_cast<Node*>(*it));
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Layer.h"
@@ -22,6 +23,8 @@ public:
     void touchEnded(Touch& touch) override;
     void touchCancelled(Touch& touch) override;
     Node* claimerNode() override { return this; }
+    // The visible, enabled items: they take touches, each in its touch area among the others.
+    std::vector<const Node*> touchable() const;
 
     void onEnter() override;
     void onExit() override;

@@ -32,14 +32,14 @@ void DressUp_View::touchesEnded(const TouchSet& touches) {
     Panel_Point = Panel_Layer->convertToNodeSpace(window);
     Touch_Point = convertToNodeSpace(window);
 
-    if (Panel_Arrow->boundingBox().containsPoint(inPart) &&
-        Panel_Arrow->numberOfRunningActions() == 0)
+    std::vector<const Node*> controls = PanelControls();
+    if (InTouchArea(*Panel_Arrow, controls, inPart) && Panel_Arrow->numberOfRunningActions() == 0)
         TapArrow();
     bool shown = Panel_Arrow->tag() == 0;
     if (shown && !TapPageButton(Btn_Next, Btn_Prev) && !TapPageButton(Btn_Prev, Btn_Next)) {
         for (int k = 1; k <= 9; ++k) {
             Sprite* button = Category_Btn[k - 1];
-            if (button->boundingBox().containsPoint(Panel_Point) &&
+            if (InTouchArea(*button, controls, Panel_Point) &&
                 button->numberOfRunningActions() == 0) {
                 OpenCategory(k);
                 break;
@@ -82,10 +82,16 @@ bool DressUp_View::PageAtRest() const {
                         [](const Sprite* b) { return b->actionByTag(kSlideTag) != nullptr; });
 }
 
+std::vector<const Node*> DressUp_View::PanelControls() const {
+    std::vector<const Node*> controls{Panel_Arrow, Btn_Next, Btn_Prev};
+    controls.insert(controls.end(), Category_Btn.begin(), Category_Btn.end());
+    return controls;
+}
+
 // Next or Prev: it turns the page, and the other one becomes the way back. A page change
 // under way finishes first, so the two pages never come in together.
 bool DressUp_View::TapPageButton(Sprite* button, Sprite* other) {
-    if (!button->boundingBox().containsPoint(Panel_Point) || button->opacity() <= 150 ||
+    if (!InTouchArea(*button, PanelControls(), Panel_Point) || button->opacity() <= 150 ||
         button->numberOfRunningActions() != 0 || !PageAtRest())
         return false;
     Scroll_Bg->setVisible(false);

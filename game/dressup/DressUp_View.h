@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +21,8 @@ class SettingPannel;
 class DressUp_View : public engine::Layer {
 public:
     static engine::Scene* scene();
+    // Everything on the panel a finger may tap; each takes touches in its touch area.
+    std::vector<const engine::Node*> PanelControls() const;
     static DressUp_View* create();
     bool init() override;
 

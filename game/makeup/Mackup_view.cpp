@@ -92,6 +92,12 @@ void Mackup_view::BuildLook() {
     for (const auto& layer : layers) this->*layer.member = AddLookLayer(*this, layer.spec);
 }
 
+std::vector<const Node*> Mackup_view::PanelControls() const {
+    return {Btn_Next,           Btn_Prev,       Panel_Hair,     Panel_Eye,       Panel_Blusher,
+            Panel_BlusherBrush, Panel_EyeBrow,  Panel_EyeLiner, Panel_EyeShadow, Panel_ShadowBrush,
+            Panel_EyeLash1,     Panel_EyeLash2, Panel_Lipstick, Panel_Earing};
+}
+
 Sprite* Mackup_view::PanelButton(const char* file, const char* member, float x, float y) {
     Sprite* button = MemberSprite(file, member);
     button->setPosition(DesignPos(x, y));

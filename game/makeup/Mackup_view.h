@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"
@@ -22,6 +23,8 @@ struct MakeupTool;
 class Mackup_view : public engine::Layer {
 public:
     static engine::Scene* scene();
+    // Everything on the panel a finger may tap; each takes touches in its touch area.
+    std::vector<const engine::Node*> PanelControls() const;
     static Mackup_view* create();
     bool init() override;
 

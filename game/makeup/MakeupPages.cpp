@@ -80,8 +80,9 @@ void Mackup_view::ShowPage(float fromX) {
 }
 
 void Mackup_view::PanelTap() {
-    auto hit = [this](Sprite* button) {
-        return button && button->boundingBox().containsPoint(Panel_Point);
+    std::vector<const Node*> controls = PanelControls();
+    auto hit = [&](Sprite* button) {
+        return button && InTouchArea(*button, controls, Panel_Point);
     };
     if (hit(Btn_Next) && Btn_Next->opacity() == 255) return PageForward();
     if (hit(Btn_Prev) && Btn_Prev->opacity() == 255) return PageBack();
@@ -122,7 +123,7 @@ void Mackup_view::PageBack() {
     Btn_Prev->runAction(PageButtonBounce());
     StopListening();
     Btn_Prev->setOpacity(255);
-    log("Prv%d", Page_No);
+    debugLog("Prv%d", Page_No);
     SlidePageOut();
     Page_No -= 1;
     if (Page_No == 2) Btn_Next->setOpacity(255);

@@ -34,7 +34,7 @@ void Mackup_view::PickUpTool() {
     for (int n = 1; n <= 3; ++n) {
         const MakeupTool& tool = *FindTool(n);
         Sprite* button = this->*tool.button;
-        if (!button->boundingBox().containsPoint(Panel_Point) || button->tag() != 1) continue;
+        if (!InTouchArea(*button, PanelControls(), Panel_Point) || button->tag() != 1) continue;
         PlayEffect("tap.mp3");
         Erase_Brush->setScale(MeanScale() * tool.eraserScale);
         button->stopAllActions();

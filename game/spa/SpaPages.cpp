@@ -86,7 +86,8 @@ constexpr PageTurn kPrevPage{&Spa_View::Btn_Prev, &Spa_View::Btn_Next, -1, 1, 12
 
 bool TurnPage(Spa_View& spa, const PageTurn& turn, Vec2 at) {
     Sprite* button = spa.*turn.button;
-    if (!button->boundingBox().containsPoint(at) || button->opacity() != kEnabled) return false;
+    if (!InTouchArea(*button, spa.PanelControls(), at) || button->opacity() != kEnabled)
+        return false;
     PlayEffect("tap.mp3");
     Bounce(button);
     spa.StopListening();

@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-bool Inside(const Sprite* s, Vec2 p) { return s->boundingBox().containsPoint(p); }
 bool Idle(const Sprite* s) { return s->numberOfRunningActions() == 0; }
 
 // The moving sprite pops in a little larger than its size, or grows to it.
@@ -98,8 +97,16 @@ void Spa_View::touchesEnded(const TouchSet& touches) {
 // A finger the system takes away ends its stroke as a lift would.
 void Spa_View::touchesCancelled(const TouchSet& touches) { touchesEnded(touches); }
 
+std::vector<const Node*> Spa_View::PanelControls() const {
+    return {Btn_Next,    Btn_Prev,      Tool_Soap,    Tool_Shower,   Tool_Towel,  Tool_MaskBox1,
+            Tool_Brush1, Tool_MaskBox2, Tool_Brush2,  Tool_MaskBox3, Tool_Brush3, Tool_Plucker,
+            Tool_Needle, Tool_EyePad1,  Tool_EyePad2, Tool_Cuke1,    Tool_Cuke2,  Tool_Steamer};
+}
+
 bool Spa_View::PickUp() {
     const Vec2 p = Panel_Point;
+    const std::vector<const Node*> controls = PanelControls();
+    auto Inside = [&](const Sprite* s, Vec2 at) { return InTouchArea(*s, controls, at); };
     float mean = MeanScale();
     auto WashToolUnder = [&](Vec2 at) {
         for (int n = 1; n <= 3; ++n) {

@@ -25,6 +25,8 @@ class SettingPannel;
 class Spa_View : public engine::Layer {
 public:
     static engine::Scene* scene();
+    // Everything on the panel a finger may take or tap; each takes touches in its touch area.
+    std::vector<const engine::Node*> PanelControls() const;
     static Spa_View* create();
     bool init() override;
 

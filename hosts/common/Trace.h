@@ -24,6 +24,8 @@ public:
     void file(const std::string& name);
     void log(const std::string& text);
     void request(const std::string& method) override;
+    // As the headless runner it stands for the desktop and the page, which have no store.
+    bool hasStore() const override { return false; }
 
     void onMusic(const std::string& file, bool loop) override;
     void onMusicPause() override;

@@ -27,7 +27,9 @@ DesktopServices::DesktopServices(std::string title, std::string writableDir,
 void DesktopServices::request(const std::string& method) {
     if (forward_) forward_->request(method);
     if (method == "showExitDialog") {
-        Dialog d{title_, "Do you want to quit the game?", {"Quit", "Stay"}, kStay};
+        // A child may meet it: the heart to stay, the door to leave.
+        Dialog d{
+            title_, "Do you want to quit the game?", {"Quit", "Stay"}, kStay, {"door", "heart"}};
         if (dialogs_(d) == kQuit && quit_) quit_();
     } else if (method == "ShowShareDailog") {
         share();

@@ -21,6 +21,7 @@ public:
                     std::function<std::string()> picturesFolder = {});
 
     void request(const std::string& method) override;
+    bool hasStore() const override { return false; }
 
 private:
     void share();

@@ -12,6 +12,8 @@ struct Dialog {
     std::string text;
     std::vector<std::string> buttons;
     int safeButton = 0;  // Escape, Return, a closed dialog and unattended runs answer this
+    // A picture for each button ("heart", "door"), for a dialog a child may meet; none: words only.
+    std::vector<std::string> pictures = {};
 };
 
 // Shows a dialog and returns the index of the button chosen.

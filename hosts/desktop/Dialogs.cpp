@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "hosts/desktop/PictureDialog.h"
 
 namespace desktop {
 
 DialogPresenter messageBoxDialogs(SDL_Window* parent) {
     return [parent](const Dialog& d) {
+        if (!d.pictures.empty())
+            if (std::optional<int> answer = showPictureDialog(d)) return *answer;
         std::vector<SDL_MessageBoxButtonData> buttons;
         for (size_t i = 0; i < d.buttons.size(); ++i) {
             Uint32 flags = 0;

@@ -16,6 +16,7 @@ public:
     PageServices(std::string writableDir, platform::HostServices* forward);
 
     void request(const std::string& method) override;
+    bool hasStore() const override { return false; }
 
 private:
     void share();

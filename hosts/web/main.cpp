@@ -35,6 +35,7 @@ extern "C" {
 void salon_page_arm_back();
 void salon_page_goodbye();
 void salon_page_persist();
+int salon_page_dialog_back();
 void salon_page_replay_done(int failed);
 }
 
@@ -177,7 +178,10 @@ int start(int argc, char** argv) {
         [](engine::TouchPhase phase, const std::vector<engine::TouchPoint>& points) {
             engine::Director::instance().touchDispatcher().dispatch(phase, points);
         },
-        [] { game->app->back(); });
+        // A dialog of the page's open takes the back key for itself (it closes).
+        [] {
+            if (!salon_page_dialog_back()) game->app->back();
+        });
     g.input->setLive(!g.replay);
     g.lifecycle = std::make_unique<web::PageLifecycle>(*g.surface, app, *g.input, g.replay);
 

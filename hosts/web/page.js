@@ -2,32 +2,101 @@
 // picture, the browser's back button, saving the writable folder, and the goodbye screen.
 mergeInto(LibraryManager.library, {
   $SalonPage: {
-    // A dialog in the page (index.html's #dialog): `buttons` are labels, `done` gets the
-    // index of the one pressed. The game goes on behind it; the overlay keeps touches off.
-    dialog: function (text, buttons, done) {
+    // A dialog in the page (index.html's #dialog). Each button is a label or
+    // {label, picture, kind}; `done` gets the index of the one pressed, and the back key
+    // answers `safe`. The game goes on behind it; the overlay keeps touches off.
+    open: null,
+    dialog: function (text, buttons, done, safe) {
       const box = document.getElementById('dialog');
       const message = document.getElementById('dialog-text');
       const row = document.getElementById('dialog-buttons');
       message.textContent = text;
       row.replaceChildren();
-      buttons.forEach((label, i) => {
+      const answer = i => {
+        box.hidden = true;
+        SalonPage.open = null;
+        if (done) done(i);
+      };
+      const labels = buttons.map(b => typeof b === 'string' ? {label: b} : b);
+      labels.forEach((b, i) => {
         const button = document.createElement('button');
-        button.textContent = label;
-        button.addEventListener('click', () => {
-          box.hidden = true;
-          if (done) done(i);
-        });
+        if (b.kind) button.className = b.kind;
+        if (b.picture) button.appendChild(SalonPage.picture(b.picture));
+        const label = document.createElement('span');
+        label.textContent = b.label;
+        button.appendChild(label);
+        button.addEventListener('click', () => answer(i));
         row.appendChild(button);
       });
       box.hidden = false;
-      console.log('dialog: ' + text.replace(/\n/g, ' ') + ' [' + buttons.join('|') + ']');
+      SalonPage.open = {answer: answer, safe: safe || 0};
+      console.log('dialog: ' + text.replace(/\n/g, ' ') + ' [' +
+                  labels.map(b => b.label).join('|') + ']');
     },
 
+    // The back key while a dialog is open closes it with its safe answer, and goes no further.
+    back: function () {
+      const open = SalonPage.open;
+      if (!open) return false;
+      console.log('dialog: closed by the back key');
+      open.answer(open.safe);
+      return true;
+    },
+
+    // Small pictures for a child who cannot read yet, drawn in a 24-unit box.
+    pictures: {
+      heart: 'M12 21.5C6 17 2 13.4 2 8.9 2 5.9 4.4 3.5 7.3 3.5c1.9 0 3.6 1 4.7 2.6 ' +
+             '1.1-1.6 2.8-2.6 4.7-2.6 2.9 0 5.3 2.4 5.3 5.4 0 4.5-4 8.1-10 12.6z',
+      door: 'M5 2h12v20H5zM7.5 4.5v15h7v-15zM12.4 11.2a1.1 1.1 0 1 0 0.01 0zM17 11h4v2h-4z',
+    },
+    picture: function (name) {
+      const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+      svg.setAttribute('viewBox', '0 0 24 24');
+      svg.setAttribute('aria-hidden', 'true');
+      const path = document.createElementNS('http://www.w3.org/2000/svg', 'path');
+      path.setAttribute('d', SalonPage.pictures[name]);
+      path.setAttribute('fill-rule', 'evenodd');
+      svg.appendChild(path);
+      return svg;
+    },
+
+    // Saves to the page's storage one at a time: one asked for while another runs waits for
+    // it and then goes as one more save, which takes in every file written meanwhile.
+    syncing: false,
+    waiting: [],
     persist: function (then) {
+      SalonPage.waiting.push(then || null);
+      if (!SalonPage.syncing) SalonPage.nextSave();
+    },
+    nextSave: function () {
+      const callers = SalonPage.waiting;
+      if (!callers.length) return;
+      SalonPage.waiting = [];
+      SalonPage.syncing = true;
       FS.syncfs(false, error => {
+        SalonPage.syncing = false;
         if (error) console.warn('salon: the saved files did not reach the storage: ' + error);
-        if (then) then(!error);
+        callers.forEach(then => then && then(!error));
+        SalonPage.nextSave();
       });
+    },
+
+    // A grown-up's task before anything leaves the page: a multiplication, said in words and
+    // shown in numbers, with four numbered answers. Only the right one calls `pass`.
+    words: ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'],
+    gate: function (pass) {
+      const a = 3 + Math.floor(Math.random() * 7), b = 3 + Math.floor(Math.random() * 7);
+      const right = a * b;
+      const answers = [right, right + a, right - b, right + 10].sort(() => Math.random() - 0.5);
+      const question = 'For grown-ups: what is ' + SalonPage.words[a] + ' times ' +
+                       SalonPage.words[b] + '?\n' + a + ' \u00d7 ' + b + ' = ?';
+      const buttons = answers.map(n => ({label: String(n), kind: 'answer'}));
+      buttons.push({label: 'Close', kind: 'close'});
+      SalonPage.dialog(question, buttons, i => {
+        const passed = answers[i] === right;
+        console.log('gate: ' + (passed ? 'passed' : i === answers.length ? 'closed' : 'wrong answer'));
+        if (passed) pass();
+      }, answers.length);
     },
   },
 
@@ -71,10 +140,19 @@ mergeInto(LibraryManager.library, {
   },
 
   salon_page_exit_dialog__deps: ['$SalonPage'],
+  // "Stay" big and green with a heart, "Quit" small and apart with a door: a child who cannot
+  // read picks the heart; the words are for the parent.
   salon_page_exit_dialog: function (title) {
-    SalonPage.dialog('Do you want to quit the game?', ['Quit', 'Stay'], i => {
-      if (i === 0) Module['_salon_quit']();
-    });
+    SalonPage.dialog('Do you want to quit the game?',
+                     [{label: 'Stay', picture: 'heart', kind: 'stay'},
+                      {label: 'Quit', picture: 'door', kind: 'quit'}], i => {
+      if (i === 1) Module['_salon_quit']();
+    }, 0);
+  },
+
+  salon_page_dialog_back__deps: ['$SalonPage'],
+  salon_page_dialog_back: function () {
+    return SalonPage.back() ? 1 : 0;
   },
 
   salon_page_message__deps: ['$SalonPage'],
@@ -112,13 +190,14 @@ mergeInto(LibraryManager.library, {
       console.log('share: offered ' + name + ' as a download');
     };
     if (navigator.canShare && navigator.canShare({files: [file]})) {
-      navigator.share({files: [file], title: name})
+      // The share sheet can send the picture to anyone: a grown-up opens it.
+      SalonPage.gate(() => navigator.share({files: [file], title: name})
           .then(() => console.log('share: shared ' + name))
           .catch(e => {
             // The parent closing the sheet is no failure; anything else falls back.
             if (e && e.name === 'AbortError') return;
             download();
-          });
+          }));
     } else {
       download();
     }
@@ -127,10 +206,12 @@ mergeInto(LibraryManager.library, {
 
   // The browser's back button as the game's back key: one history entry of our own, put
   // back each time it is used, so a child's back gesture stays in the game.
+  salon_page_arm_back__deps: ['$SalonPage'],
   salon_page_arm_back: function () {
     history.pushState({salon: true}, '');
     window.addEventListener('popstate', () => {
       history.pushState({salon: true}, '');
+      if (SalonPage.back()) return;
       if (Module['_salon_back']) Module['_salon_back']();
     });
   },

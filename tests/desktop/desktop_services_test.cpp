@@ -57,6 +57,8 @@ TEST_F(ServicesTest, ExitDialogQuitsOnlyWhenQuitIsChosenAndStayIsTheSafeAnswer) 
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[0].buttons, (std::vector<std::string>{"Quit", "Stay"}));
     EXPECT_EQ(dialogs[0].safeButton, 1);
+    EXPECT_EQ(dialogs[0].pictures, (std::vector<std::string>{"door", "heart"}))
+        << "told by pictures";
     EXPECT_EQ(dialogs[0].title, "Salon");
     // The trace hears of the request before the dialog blocks.
     EXPECT_EQ(forwardedBeforeDialog, (std::vector<size_t>{1, 2}));

@@ -1,7 +1,11 @@
 // The makeup activity driven by touch: the face built from the look, the panel's hit chain,
 // strip taps and their delayed application, painting with the three tools, and bad input.
 #include <functional>
+#include <regex>
+#include <string>
+#include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "game/Globals.h"
 #include "game/makeup/Mackup_view.h"
@@ -363,4 +367,29 @@ TEST_F(MakeupTest, TheBackKeyMidStrokeLeavesForTheSelectionAtOnce) {
     game->touchUp(420, 420);
     game->advance(0.5);
     EXPECT_EQ(Blusher, 3);
+}
+
+// A normal visit is quiet: the strips' diagnostics are debug lines, and none carries an
+// address even when they are on.
+TEST_F(MakeupTest, AVisitAndAStripTapLogNothingByDefaultAndNoAddressWithDebugLines) {
+    Mackup_view* v = enterMakeup();
+    choose(v->Panel_Hair, 102);
+    nextPage();
+    tapNode(*v->Btn_Prev);
+    game->advance(0.6);
+    for (const std::string& line : game->logs()) {
+        EXPECT_EQ(line.find("scroll type"), std::string::npos) << line;
+        EXPECT_EQ(line.find("click node"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Prv"), std::string::npos) << line;
+    }
+
+    engine::setDebugLog(true);
+    launch();
+    v = enterMakeup();
+    choose(v->Panel_Hair, 102);
+    engine::setDebugLog({});
+    EXPECT_EQ(count(game->logs(), "click node 1 tag 102"), 1);
+    const std::regex address("0x[0-9a-fA-F]+");
+    for (const std::string& line : game->logs())
+        EXPECT_FALSE(std::regex_search(line, address)) << line;
 }

@@ -3,9 +3,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/base/FileSystem.h"
 #include "engine/director/Director.h"
@@ -14,6 +17,7 @@
 #include "game/Globals.h"
 #include "game/Level_Screen.h"
 #include "game/SettingPannel.h"
+#include "hosts/common/GameEntry.h"
 #include "tests/game/ActivityTest.h"
 
 using engine::AudioRequest;
@@ -319,4 +323,106 @@ TEST_F(PanelTest, TheSelectionScreenTakesInputInTheSecondHalfOfTheLevelFade) {
     game->step(2);
     EXPECT_EQ(game->scenesEntered().back(), "MainScreen");
     EXPECT_FALSE(Director::instance().inTransition());
+}
+
+namespace {
+
+// A game started again on the same writable folder, as after a reload or a new process.
+class KeptTogglesTest : public PanelTest {
+protected:
+    void restart() {
+        testing_support::GameHarness::Options options;
+        options.writableDir = folder.path();
+        game.reset();
+        game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
+        game->start();
+    }
+    void write(const std::string& text) {
+        std::string path = folder.path() + "/settings.txt";
+        ASSERT_FALSE(engine::FileSystem::writeFileWhole(
+            path, reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    }
+    int settingsLines() {
+        return static_cast<int>(
+            std::count_if(game->logs().begin(), game->logs().end(),
+                          [](const std::string& line) { return line.rfind("settings:", 0) == 0; }));
+    }
+    testing_support::TempDir folder;
+};
+
+}  // namespace
+
+TEST_F(KeptTogglesTest, BothSwitchesOffAreKeptAcrossARestart) {
+    restart();
+    EXPECT_EQ(settingsLines(), 1) << "the first start ever has no file yet";
+    EXPECT_FLOAT_EQ(lastVolume(AudioRequest::Kind::MusicVolume), 0.2f);
+    enter("Spa_Home", "Spa_View");
+    tapOn("Btn_Setting");
+    game->advance(1.1);
+    tapOn("Btn_Sound");
+    game->advance(0.5);
+    tapOn("Btn_Music");
+    auto text = engine::FileSystem::readFile(folder.path() + "/settings.txt");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(std::string(text->begin(), text->end()), "music off\nsound off\n");
+
+    restart();
+    EXPECT_EQ(settingsLines(), 0);
+    EXPECT_EQ(MusicOnOff, 1);
+    EXPECT_EQ(SoundOnOff, 1);
+    EXPECT_FLOAT_EQ(lastVolume(AudioRequest::Kind::MusicVolume), 0) << "silent from the start";
+    EXPECT_FLOAT_EQ(game->audio().effectsVolume(), 0);
+    enter("Makeup_Home", "Mackup_view");
+    EXPECT_EQ(panel()->Btn_Sound->imageFile(), "Mute.png");
+    EXPECT_EQ(panel()->Btn_Music->imageFile(), "Music_off.png");
+    tapOn("Btn_Setting");
+    game->advance(1.1);
+    tapOn("Btn_Music");
+
+    restart();
+    EXPECT_EQ(MusicOnOff, 0);
+    EXPECT_EQ(SoundOnOff, 1);
+    EXPECT_FLOAT_EQ(lastVolume(AudioRequest::Kind::MusicVolume), 0.2f);
+}
+
+TEST_F(KeptTogglesTest, ABrokenFileGivesTheDefaultsWithOneLogLine) {
+    struct Case {
+        const char* text;
+        int music, sound, lines;
+    };
+    const Case cases[] = {
+        {"music off\nsound on\n", 1, 0, 0},
+        {"music on\nsound off", 0, 1, 0},
+        {"", 0, 0, 1},
+        {"music off\n", 0, 0, 1},
+        {"sound off\nmusic off\n", 0, 0, 1},
+        {"music maybe\nsound off\n", 0, 0, 1},
+        {"music off\nsound off\nextra\n", 0, 0, 1},
+        {"\x89PNG\r\n\x1a\n\x00\x00", 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        write(c.text);
+        restart();
+        EXPECT_EQ(MusicOnOff, c.music);
+        EXPECT_EQ(SoundOnOff, c.sound);
+        EXPECT_EQ(settingsLines(), c.lines);
+    }
+}
+
+TEST_F(KeptTogglesTest, AFailedWriteKeepsTheOldFileAndTheGameGoesOn) {
+    write("music on\nsound off\n");
+    restart();
+    enter("Spa_Home", "Spa_View");
+    tapOn("Btn_Setting");
+    game->advance(1.1);
+    Director::instance().files().setWritableDir(folder.path() + "/not-there");
+    tapOn("Btn_Sound");
+    Director::instance().files().setWritableDir(folder.path());
+    EXPECT_EQ(SoundOnOff, 0);
+    EXPECT_FLOAT_EQ(game->audio().effectsVolume(), 1);
+    EXPECT_EQ(settingsLines(), 1);
+    auto text = engine::FileSystem::readFile(folder.path() + "/settings.txt");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(std::string(text->begin(), text->end()), "music on\nsound off\n");
 }

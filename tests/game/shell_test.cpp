@@ -1,8 +1,10 @@
 // Start-up, the splash, the main menu, the selection screen and the navigation between them.
 #include <algorithm>
+#include <memory>
 
 #include "engine/director/Director.h"
 #include "game/Globals.h"
+#include "hosts/common/GameEntry.h"
 #include "hosts/common/NodeDump.h"
 #include "tests/game/GameTest.h"
 
@@ -96,6 +98,35 @@ TEST_F(GameTest, TheTitleWigglesWhenTappedAndTheMoreButtonAsksTheHostLater) {
     EXPECT_EQ(game->scenesEntered().back(), "MainScreen");
 }
 
+// The desktop and the page have no store: the button is not shown and its place does nothing.
+TEST_F(GameTest, WithoutAStoreTheMoreButtonIsHiddenAndTheLogSaysSoOnce) {
+    for (bool store : {true, false}) {
+        SCOPED_TRACE(store ? "a store" : "no store");
+        testing_support::GameHarness::Options options;
+        options.store = store;
+        game.reset();
+        game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
+        game->start();
+        ASSERT_TRUE(reach("MainScreen"));
+        game->advance(1.5);
+        EXPECT_EQ(member("More_Btn")->isVisible(), store);
+        game->clearRequests();
+        tapOn("More_Btn");
+        game->advance(0.5);
+        EXPECT_EQ(game->hostRequests(),
+                  store ? std::vector<std::string>{"moreApps"} : std::vector<std::string>{});
+        EXPECT_EQ(game->effectsPlayed(),
+                  store ? std::vector<std::string>{"tap.mp3"} : std::vector<std::string>{});
+        const char* said = store ? "host: app store there, more-apps button shown"
+                                 : "host: no app store, more-apps button hidden";
+        tapOn("Main_Char1");
+        ASSERT_TRUE(reach("Level_Screen", 1.0));
+        game->back();
+        ASSERT_TRUE(reach("MainScreen", 0.2));
+        EXPECT_EQ(count(game->logs(), said), 1) << "once, however often the menu is built";
+    }
+}
+
 TEST_F(GameTest, TheMainMenusBackKeyAsksForTheExitDialogAndStays) {
     ASSERT_TRUE(reach("MainScreen"));
     game->clearRequests();
@@ -141,6 +172,43 @@ TEST_F(GameTest, EachBuildingOpensItsActivityWithItsSoundAndTheBackKeyReturns) {
         EXPECT_EQ(game->scenesEntered().back(), "Level_Screen");
         EXPECT_EQ(count(game->hostRequests(), "showFullAd"), 2);  // every build asks again
     }
+}
+
+// The signs lead where their houses do, while they drop in and while they swing; a point
+// inside a swinging sign's upright box but off the board picks nothing.
+TEST_F(GameTest, EachSignOpensItsHousesActivity) {
+    struct Case {
+        const char* board;
+        const char* screen;
+        double after;  // seconds on the selection screen
+    };
+    for (Case c :
+         {Case{"Spa_Board", "Spa_View", 3.5}, Case{"Makeup_Board", "Mackup_view", 3.5},
+          Case{"Dress_Board", "DressUp_View", 3.5}, Case{"Dress_Board", "DressUp_View", 2.2}}) {
+        SCOPED_TRACE(std::string(c.board) + " after " + std::to_string(c.after));
+        launch();
+        ASSERT_TRUE(reach("MainScreen"));
+        tapOn("Main_Char1");
+        ASSERT_TRUE(reach("Level_Screen", 1.0));
+        game->advance(c.after);
+        tapOn(c.board);
+        game->advance(0.65);
+        EXPECT_EQ(game->scenesEntered().back(), c.screen);
+    }
+    launch();
+    ASSERT_TRUE(reach("MainScreen"));
+    tapOn("Main_Char1");
+    ASSERT_TRUE(reach("Level_Screen", 1.0));
+    game->advance(2.4);
+    engine::Node* board = member("Makeup_Board");
+    board->stopAllActions();
+    board->setRotation(30);
+    engine::Rect upright = board->boundingBox();
+    engine::Vec2 corner =
+        board->parent()->convertToWorldSpace({upright.minX() + 2, upright.maxY() - 2});
+    game->tap(corner.x, corner.y);
+    game->advance(0.65);
+    EXPECT_EQ(game->scenesEntered().back(), "Level_Screen");
 }
 
 TEST_F(GameTest, TheSelectionScreensHomeButtonAndBackKeyLeadToTheMainMenu) {

@@ -45,7 +45,9 @@ GameHarness::GameHarness(host::GameEntry entry, Options options)
                    : nullptr),
       width_(options.width),
       height_(options.height),
-      host_(hostOptions(options, writable_.path()), entry) {
+      writableDir_(options.writableDir.empty() ? writable_.path() : options.writableDir),
+      store_(options.store),
+      host_(hostOptions(options, writableDir_), entry) {
     auto audio = std::make_unique<engine::SilentAudio>(options.assetRoot);
     audio_ = audio.get();
     Director& d = Director::instance();

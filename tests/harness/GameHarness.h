@@ -42,6 +42,10 @@ public:
         uint64_t seed = 1;
         // Draw for real into an offscreen EGL surface (pixel tests); logic tests leave it off.
         bool graphics = false;
+        // Where the game may write; empty: a temporary folder of its own.
+        std::string writableDir;
+        // A host with an app store (the Android host) or without (the desktop, the page).
+        bool store = true;
     };
 
     explicit GameHarness(host::GameEntry entry);
@@ -84,7 +88,7 @@ public:
     }
     const std::vector<std::string>& logs() const { return logs_; }
     const std::vector<std::string>& scenesEntered() const { return scenes_; }
-    const std::string& writableDir() const { return writable_.path(); }
+    const std::string& writableDir() const { return writableDir_; }
 
     engine::Scene* scene() const;
     engine::Node* screen() const;
@@ -92,6 +96,7 @@ public:
     engine::Node* find(const std::string& name) const;
 
     void request(const std::string& method) override { requests_.push_back(method); }
+    bool hasStore() const override { return store_; }
 
     // The last frame as shown, rows top-down (graphics only; empty otherwise).
     engine::Image screenshot() const;
@@ -100,6 +105,8 @@ private:
     std::unique_ptr<headless::EglContext> context_;
     int width_, height_;
     TempDir writable_;
+    std::string writableDir_;
+    bool store_;
     host::AppHost host_;
     engine::SilentAudio* audio_ = nullptr;
     std::vector<std::string> requests_;

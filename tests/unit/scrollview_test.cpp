@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
@@ -43,6 +44,12 @@ Node* makeCell(Size size, int tag) {
     n->setTag(tag);
     return n;
 }
+
+// The strip's diagnostic lines are debug lines: on for the tests that count them.
+struct DebugLines {
+    DebugLines() { engine::setDebugLog(true); }
+    ~DebugLines() { engine::setDebugLog({}); }
+};
 
 // A window of 768 x 1024 pixels, so touch points convert without rounding.
 class StripTest : public testing::Test {
@@ -556,15 +563,17 @@ TEST_F(StripTest, TapIsWithinFivePointsAndPicksTheCellUnderTheEndPoint) {
     }
 }
 
-TEST_F(StripTest, TapIsResolvedAndLoggedWithoutAListener) {
+TEST_F(StripTest, TapIsResolvedWithoutAListenerAndLoggedOnlyAmongDebugLines) {
     VEScrollView* strip = tallStrip();
     strip->m_pTarget = nullptr;
     run();
     down({384, 540});
     up({384, 540});
-    EXPECT_EQ(std::count_if(fixture.logs().begin(), fixture.logs().end(),
-                            [](const std::string& l) { return l.rfind("click node 1 ", 0) == 0; }),
-              1);
+    EXPECT_EQ(logCount("click node 1 tag 2"), 0) << "debug lines are off by default";
+    DebugLines debugLines;
+    down({384, 540});
+    up({384, 540});
+    EXPECT_EQ(logCount("click node 1 tag 2"), 1) << "the cell by index and tag, no address";
     strip->m_pTarget = picker;
     strip->m_pfnSelector = nullptr;
     EXPECT_EQ(strip->touchCheck({384, 540}), strip->getAllCells()[1]);
@@ -716,6 +725,7 @@ TEST_F(StripTest, DisablingTouchStopsAllPerFrameWork) {
 }
 
 TEST_F(StripTest, WrongScrollTypeChangesNothingAndStopsTheUpdateOnce) {
+    DebugLines debugLines;
     const std::string wrong = "wrong scroll type";
     VEScrollView* strip = VEScrollView::create();
     EXPECT_EQ(logCount(wrong), 1) << "every strip logs it at creation";

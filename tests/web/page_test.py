@@ -248,8 +248,13 @@ class PageTest(unittest.TestCase):
         time.sleep(1.5)
         home = centre(find_node(self.dump(page), "Move_Soap"))
         self.assertLess(abs(home[0] - down[0]) + abs(home[1] - down[1]), 2.0, (home, down))
-        # Picked up again, rubbed over the face until it is clean: the girl praises it (a
-        # voice drawn at random) with a sparkle. As a child would, it rubs on while it is not.
+        self.rub_soap_until_praised(page)
+        self.assertEqual(page.exceptions(), [])
+
+    def rub_soap_until_praised(self, page):
+        """The soap picked up and rubbed over the face until it is clean: the girl praises it
+        (a voice drawn at random) with a sparkle. As a child would, it rubs on while it is not."""
+        down, moves = wash_moves(self.scripts["spa_replay.txt"])
         before = len(page.console_lines())
 
         def rewarded():
@@ -268,6 +273,26 @@ class PageTest(unittest.TestCase):
                 break
         self.touch(page, "touchEnd", [])
         self.assertTrue(rewarded(), "no praise")
+
+    def test_after_the_first_touch_made_the_page_fullscreen_a_drag_still_washes(self):
+        page = self.open_page()
+        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.wait_scene(page, "MainScreen")
+        # Every move that reaches the canvas, counted by the page itself.
+        page.evaluate("window.salonMoves = 0; Module.canvas.addEventListener('touchmove',"
+                      " () => { window.salonMoves += 1; }, {passive: true})")
+        for point, screen in (((595, 200), "Level_Screen"), ((142, 300), "Spa_View")):
+            time.sleep(0.3)
+            self.tap(page, point)
+            self.wait_scene(page, screen)
+        deadline = time.time() + 5
+        while not page.evaluate("!!document.fullscreenElement") and time.time() < deadline:
+            time.sleep(0.1)
+        self.assertTrue(page.evaluate("!!document.fullscreenElement"),
+                        "the first touch did not make the page fullscreen")
+        time.sleep(1.0)
+        self.rub_soap_until_praised(page)
+        self.assertGreater(page.evaluate("window.salonMoves"), 20)
         self.assertEqual(page.exceptions(), [])
 
     # -- lifecycle --------------------------------------------------------------------------
@@ -341,6 +366,143 @@ class PageTest(unittest.TestCase):
             time.sleep(0.2)
         self.assertEqual(menus(), 2, "the game did not start again")
         self.assertEqual(page.exceptions(), [])
+
+    def press_back(self, page):
+        for kind in ("keyDown", "keyUp"):
+            page.call("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape",
+                      windowsVirtualKeyCode=27)
+
+    def card_gaps(self, page, overlay):
+        """The card's empty band above its first line and below its last, in CSS pixels."""
+        return page.evaluate(
+            f"(() => {{ const card = document.querySelector('#{overlay} .card');"
+            " const box = card.getBoundingClientRect();"
+            " const kids = [...card.children].map(c => c.getBoundingClientRect());"
+            " return [kids[0].top - box.top, box.bottom - kids[kids.length - 1].bottom]; })()")
+
+    def test_the_exit_dialog_speaks_by_pictures_and_the_back_key_closes_it(self):
+        page = self.open_page()
+        self.wait_scene(page, "MainScreen")
+        time.sleep(0.5)
+        self.press_back(page)
+        self.assertTrue(page.wait_for_console("dialog: Do you want to quit the game?", 5))
+        buttons = page.evaluate(
+            "[...document.querySelectorAll('#dialog-buttons button')].map(b => {"
+            " const r = b.getBoundingClientRect(); return [b.className, b.textContent,"
+            " !!b.querySelector('svg'), r.width * r.height, getComputedStyle(b).backgroundColor]; })")
+        self.assertEqual([(b[0], b[1], b[2]) for b in buttons],
+                         [("stay", "Stay", True), ("quit", "Quit", True)])
+        self.assertGreater(buttons[0][3], 2.5 * buttons[1][3], "Stay is the big one")
+        red, green, blue = map(int, re.findall(r"\d+", buttons[0][4])[:3])
+        self.assertGreater(green, red + 60, f"Stay is green: {buttons[0][4]}")
+        top, bottom = self.card_gaps(page, "dialog")
+        self.assertLess(abs(top - bottom), 4, (top, bottom))
+
+        # Back again closes it as Stay would: no second dialog, and the game plays on.
+        requests = lambda: len([e for e in page.trace() if e.get("method") == "showExitDialog"])
+        self.assertEqual(requests(), 1)
+        self.press_back(page)
+        self.assertTrue(page.wait_for_console("dialog: closed by the back key", 5))
+        self.assertTrue(page.evaluate("document.getElementById('dialog').hidden"))
+        time.sleep(0.3)
+        self.assertEqual(requests(), 1)
+        # The browser's back button the same: opens, then closes.
+        page.evaluate("history.back()")
+        deadline = time.time() + 5
+        while requests() < 2 and time.time() < deadline:
+            time.sleep(0.1)
+        self.assertEqual(requests(), 2)
+        before = len([t for _, t in page.console_lines() if "closed by the back key" in t])
+        page.evaluate("history.back()")
+        deadline = time.time() + 5
+        while (len([t for _, t in page.console_lines() if "closed by the back key" in t]) == before
+               and time.time() < deadline):
+            time.sleep(0.1)
+        self.assertTrue(page.evaluate("document.getElementById('dialog').hidden"))
+        self.assertEqual(requests(), 2)
+        self.assertFalse(page.wait_for_console("salon: the game has ended", 0))
+
+        page.evaluate("document.getElementById('goodbye').hidden = false")
+        top, bottom = self.card_gaps(page, "goodbye")
+        self.assertLess(abs(top - bottom), 4, (top, bottom))
+        self.assertEqual(page.exceptions(), [])
+
+    def tap(self, page, point):
+        self.touch(page, "touchStart", [(1, point)])
+        self.touch(page, "touchEnd", [])
+
+    def tap_node(self, page, name):
+        self.tap(page, centre(find_node(self.dump(page), name)))
+
+    def answer(self, page, which):
+        """Presses a button of the open dialog: 'right', 'wrong' or its label."""
+        page.evaluate(
+            "(which => { const q = /(\\d+) \u00d7 (\\d+)/.exec("
+            "document.getElementById('dialog-text').textContent);"
+            " const right = q ? String(q[1] * q[2]) : null;"
+            " const b = [...document.querySelectorAll('#dialog-buttons button')].find(b =>"
+            " which === 'right' ? b.textContent === right : which === 'wrong' ?"
+            " b.className === 'answer' && b.textContent !== right : b.textContent === which);"
+            f" b.click(); }})({json.dumps(which)})")
+
+    def test_a_grown_ups_question_stands_before_the_share_sheet_and_saves_are_all_kept(self):
+        page = self.open_page()
+        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        # A browser with a share sheet, as on a phone.
+        page.evaluate("navigator.canShare = () => true;"
+                      " navigator.share = d => { console.log('sheet: ' + d.files[0].name);"
+                      " return Promise.resolve(); }")
+        self.wait_scene(page, "MainScreen")
+        for point, screen in (((595, 200), "Level_Screen"), ((682, 565), "Mackup_view")):
+            time.sleep(0.3)
+            self.tap(page, point)
+            self.wait_scene(page, screen)
+        time.sleep(1.0)
+        self.tap_node(page, "Btn_Setting")
+        time.sleep(1.3)
+        sheets = lambda: len([t for _, t in page.console_lines() if t == "sheet: Image_Save.png"])
+        for which, said, opened in (("wrong", "gate: wrong answer", 0), ("Close", "gate: closed", 0),
+                                    ("right", "gate: passed", 1)):
+            with self.subTest(answer=which):
+                self.tap_node(page, "Btn_Share")
+                self.assertTrue(page.wait_for_console("dialog: For grown-ups: what is", 5))
+                self.answer(page, which)
+                self.assertTrue(page.wait_for_console(said, 5))
+                time.sleep(0.5)
+                self.assertEqual(sheets(), opened)
+        # The back key closes the question as Close does.
+        self.tap_node(page, "Btn_Share")
+        self.assertTrue(page.wait_for_console("dialog: For grown-ups", 5))
+        self.press_back(page)
+        self.assertTrue(page.wait_for_console("gate: closed", 5))
+        self.assertEqual(sheets(), 1)
+
+        # Two shares and a switch in quick succession (as soon as each button takes a tap
+        # again): each share saves twice at once, the file and the offer.
+        time.sleep(0.5)
+        files = len([e for e in page.trace() if e["event"] == "file"])
+        for _ in range(2):
+            self.tap_node(page, "Btn_Share")
+            self.answer(page, "Close")
+            time.sleep(0.45)
+        self.tap_node(page, "Btn_Music")
+        self.assertTrue(page.wait_for_console('"name":"settings.txt"', 5))
+        self.assertEqual(len([e for e in page.trace() if e["event"] == "file"]), files + 3)
+        time.sleep(2.0)
+        overlapping = [t for _, t in page.console_lines() if "in flight" in t]
+        self.assertEqual(overlapping, [])
+        scenes = len([e for e in page.trace() if e["event"] == "scene"])
+        page.open(f"{self.browser.origin}/index.html?trace=1")
+        deadline = time.time() + 60
+        while len([e for e in page.trace() if e["event"] == "scene"]) <= scenes:
+            self.assertLess(time.time(), deadline, "the page did not start again")
+            time.sleep(0.2)
+        self.assertEqual(page.read_file("/save/settings.txt"), b"music off\nsound on\n")
+        self.assertGreater(len(page.read_file("/save/Image_Save.png")), 1000)
+        self.assertEqual(page.exceptions(), [])
+        # The tests after this one start with the switches on again.
+        page.evaluate("new Promise(r => { Module.FS.unlink('/save/settings.txt');"
+                      " Module.FS.syncfs(false, r); })")
 
     # -- a monkey, privacy ------------------------------------------------------------------
 

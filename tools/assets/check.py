@@ -178,7 +178,36 @@ def check_images(assets, names):
                         uncovered += 1
         check('%s has eye holes' % char, holes > 20, '%d hole pixels' % holes)
         check('%s eye holes filled by %s' % (char, back), uncovered == 0, '%d of %d uncovered' % (uncovered, holes))
+    check_brows_under_hair(pngs)
     return pngs
+
+
+# Where the two look screens put the brows and the hair over them (canvas units).
+BROWS_UNDER_HAIR = (
+    ('makeup', 'Mackup_char_eyebrow%d.png', (387.08, 617.9), 'Mackup_char_hair%d.png', (374.54, 529.51)),
+    ('dress-up', 'Dressup_EyeBrow%d.png', (379.08, 911.4), 'DressUp_Char_hair%d.png', (378.11, 856.94)),
+)
+BROW_SHOWN = 0.9                # a choice of brow must show: at most a tenth under a fringe
+
+
+def check_brows_under_hair(pngs):
+    """Every brow shows under every hairstyle: a fringe ends above the brows' line."""
+    for screen, brow_fmt, brow_pos, hair_fmt, hair_pos in BROWS_UNDER_HAIR:
+        for b in range(1, 8):
+            brow = pngs.get(brow_fmt % b)
+            if not brow:
+                continue
+            x0, y0 = brow_pos[0] - brow.w / 2.0, brow_pos[1] + brow.h / 2.0
+            ink = [(x0 + i + 0.5, y0 - j - 0.5) for j in range(brow.h) for i in range(brow.w)
+                   if brow.alpha(i, j) > 128]
+            for h in range(1, 9):
+                hair = pngs.get(hair_fmt % h)
+                if not hair or not ink:
+                    continue
+                covered = sum(1 for x, y in ink if hair.alpha_at(hair_pos, x, y) > 128)
+                shown = 1 - covered / len(ink)
+                check('%s brow %d shows under hair %d' % (screen, b, h), shown >= BROW_SHOWN,
+                      '%.0f%% shows' % (100 * shown))
 
 
 # ------------------------------------------------------------ the dress-up girl's clothes on her body

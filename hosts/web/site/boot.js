@@ -91,8 +91,10 @@ function salonBoot() {
       Module.addRunDependency('salon-files');
       FS.mkdir(kAssets);
       FS.mkdir(kSaved);
-      FS.mount(IDBFS, {}, kSaved);
-      const saved = new Promise(resolve => FS.syncfs(true, error => {
+      // A replay or a monkey starts as a new player does, with nothing kept (the switches in
+      // particular), and leaves the player's storage alone.
+      if (!replaying) FS.mount(IDBFS, {}, kSaved);
+      const saved = replaying ? Promise.resolve() : new Promise(resolve => FS.syncfs(true, error => {
         if (error) console.warn('salon: the saved files cannot be read: ' + error);
         resolve();
       }));

@@ -54,8 +54,18 @@ def _fringe(kind, n=7, depth=0.1, part=0.0, sweep=0.0, low=0.76, temple=0.12, wi
         dip = depth * math.sin(math.pi * frac) ** 0.8
         if kind == 'blunt':
             dip = depth * 0.35 * math.sin(math.pi * frac) ** 0.6
-        pts.append((u + sweep * dip * 0.6, base - dip))
+        x_at = u + sweep * dip * 0.6
+        pts.append((x_at, max(base - dip, _brow_clearance(x_at))))
     return pts
+
+
+# The brows' top edge in head units (with the outline's width): a fringe ends above it across
+# the brows, so every brow a child picks shows; past their outer ends it may fall to the temple.
+BROW_TOP, BROW_REACH = 0.72, 0.9
+
+
+def _brow_clearance(u):
+    return BROW_TOP - max(0.0, abs(u) - BROW_REACH) * 3
 
 
 def _cap(c, fringe_pts, **outer):
@@ -207,7 +217,8 @@ def draw_hair(c, f, item):
             pts = []
             for i in range(19):
                 a = math.radians(-20 + i * 220 / 18)
-                pts.append((1.22 * math.cos(a), 0.15 + 1.12 * math.sin(a)))
+                # wide enough that the curls beside the face leave the brows' outer ends
+                pts.append((1.28 * math.cos(a), 0.15 + 1.12 * math.sin(a)))
             for u, v in pts:
                 ellipse(c, *hu(u, v), rr * 180, rr * 171)
             for v in (-0.2, -0.55, -0.85):
