@@ -241,7 +241,8 @@ TEST_F(PanelTest, AGearTapIsIgnoredUntilTheLevelItemHasLanded) {
     }
 }
 
-TEST_F(PanelTest, TheLandscapeGearAndItsFanOutAreInsideTheWindow) {
+// A window on its side shows the portrait game as a 3:4 column: the gear where 3:4 puts it.
+TEST_F(PanelTest, InALandscapeWindowTheGearAndItsFanOutAreInsideTheColumn) {
     struct Window {
         int width, height;
     };
@@ -254,7 +255,7 @@ TEST_F(PanelTest, TheLandscapeGearAndItsFanOutAreInsideTheWindow) {
         game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
         game->start();
         enter("Spa_Home", "Spa_View");
-        const engine::Rect window(0, 0, 1024, 768);
+        const engine::Rect window(0, 0, 768, 1024);
         auto inside = [&](const engine::Node& item) {
             engine::Size s = item.contentSize();
             engine::Rect box =
@@ -265,7 +266,7 @@ TEST_F(PanelTest, TheLandscapeGearAndItsFanOutAreInsideTheWindow) {
         SettingPannel* p = panel();
         ASSERT_NE(p, nullptr);
         EXPECT_TRUE(inside(*p->Btn_Setting));
-        EXPECT_FLOAT_EQ(p->Btn_Setting->position().y, 310) << "the height stays";
+        EXPECT_FLOAT_EQ(p->Btn_Setting->position().y, 430) << "no edge offset at 3:4";
         tapOn("Btn_Setting");
         game->advance(1.1);
         for (MenuItemImage* item : {p->Btn_Level, p->Btn_Sound, p->Btn_Music, p->Btn_Share}) {

@@ -34,13 +34,13 @@ TEST_F(GameTest, LaunchPlaysTheMusicAndShowsTheSplashForOneAndAHalfSeconds) {
     EXPECT_EQ(game->audio().musicFile(), "bg.mp3");
 }
 
-TEST_F(GameTest, TheDesignCanvasFollowsTheWindowsShape) {
+TEST_F(GameTest, EveryWindowGetsThePortraitCanvasWideOnesAsAColumn) {
     struct Case {
         int w, h;
         float dw, dh;
     };
     for (Case c : {Case{540, 960, 768, 1024}, Case{1080, 1920, 768, 1024},
-                   Case{1920, 1080, 1024, 768}, Case{800, 800, 1024, 1024}}) {
+                   Case{1920, 1080, 768, 1024}, Case{800, 800, 768, 1024}}) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         game.reset();
         testing_support::GameHarness::Options options;
