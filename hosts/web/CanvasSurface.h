@@ -8,20 +8,23 @@
 
 namespace web {
 
-// The page's canvas and its WebGL 2 context. The canvas is the game's surface: the largest
+// The page's canvas and its WebGL context: WebGL 2 where the browser gives it, else WebGL 1
+// (the renderer needs only what both have), so older tablets play too. The canvas is the game's surface: the largest
 // 9:16 rectangle in the window, centred (the page's background makes the bars), its pixels
 // the device's, so it is sharp on a phone. A fixed pixel size (for replays and tests) keeps
 // the canvas at that size, scaled by CSS to fit.
 class CanvasSurface {
 public:
     // `keepFrame`: the frame drawn last stays readable after the browser shows it (a replay's
-    // screenshots read it; otherwise the browser clears it for speed).
-    CanvasSurface(const char* selector, bool keepFrame);
+    // screenshots read it; otherwise the browser clears it for speed). `newestWebGL` is the
+    // newest version to try (1 forces WebGL 1).
+    CanvasSurface(const char* selector, bool keepFrame, int newestWebGL);
     ~CanvasSurface();
     CanvasSurface(const CanvasSurface&) = delete;
     CanvasSurface& operator=(const CanvasSurface&) = delete;
 
     bool valid() const { return context_ > 0; }
+    int webglVersion() const { return version_; }
     const std::string& error() const { return error_; }
     void setFixedSize(int width, int height);
     // Sizes the canvas for the window as it is now and tells the director. True when the
@@ -43,6 +46,7 @@ private:
     std::string selector_;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
     std::string error_;
+    int version_ = 0;
     int fixedWidth_ = 0, fixedHeight_ = 0;
     int width_ = 0, height_ = 0;
     double cssWidth_ = 1, cssHeight_ = 1;

@@ -33,6 +33,8 @@
 
 extern "C" {
 void salon_page_arm_back();
+void salon_page_cannot_run(const char* reason);
+int salon_page_newest_webgl();
 void salon_page_goodbye();
 void salon_page_persist();
 void salon_page_replay_done(int failed);
@@ -139,11 +141,14 @@ int start(int argc, char** argv) {
     g.replay = !g.options.script.empty() || g.options.monkey > 0;
     // A replay's screenshot may come first in an animation frame, after the browser has
     // shown and cleared the frame before: that frame must stay.
-    g.surface = std::make_unique<web::CanvasSurface>("#canvas", g.replay);
+    g.surface =
+        std::make_unique<web::CanvasSurface>("#canvas", g.replay, salon_page_newest_webgl());
     if (!g.surface->valid()) {
         std::fprintf(stderr, "%s: %s\n", program, g.surface->error().c_str());
+        salon_page_cannot_run("webgl");
         return 1;
     }
+    std::printf("%s: drawing with WebGL %d\n", program, g.surface->webglVersion());
     // A replay keeps the pixel size it was given, as the headless runner does.
     if (g.replay || g.options.windowGiven) g.surface->setFixedSize(cl->host.width, cl->host.height);
     g.surface->fit();

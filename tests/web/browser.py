@@ -160,6 +160,10 @@ class Page:
     def call(self, method, **params):
         return self.connection.call(method, **params)
 
+    def before_scripts(self, source):
+        """Runs `source` in every document this tab opens, before the page's own scripts."""
+        self.call("Page.addScriptToEvaluateOnNewDocument", source=source)
+
     def open_as_phone(self, url, width, height):
         """Opens `url` on a phone's screen of that CSS size (pixel ratio 1, touch)."""
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,

@@ -139,9 +139,10 @@ class PageTest(unittest.TestCase):
             self.assertTrue(page.wait_for_console(wait_for, timeout), f"no '{wait_for}' in the page")
         return page
 
-    def replay(self, script, seed, timeout=600, realtime=False, window=f"{WIDTH}x{HEIGHT}"):
+    def replay(self, script, seed, timeout=600, realtime=False, window=f"{WIDTH}x{HEIGHT}",
+               extra=""):
         pace = "&realtime=1" if realtime else ""
-        page = self.open_page(f"?script={script}&seed={seed}&trace=1&window={window}{pace}",
+        page = self.open_page(f"?script={script}&seed={seed}&trace=1&window={window}{pace}{extra}",
                               wait_for="salon: replay", timeout=timeout)
         self.assertFalse(page.wait_for_console("salon: replay failed", 0))
         return page
@@ -189,10 +190,14 @@ class PageTest(unittest.TestCase):
         work = tempfile.mkdtemp(dir=self.work)
         headless(self.scripts["screens.txt"], 2, work)
         # At its own speed every screenshot comes first in an animation frame, after the
-        # browser has shown the frame before: the picture must still be that frame.
-        for realtime in (False, True):
-            page = self.replay("screens.txt", 2, realtime=realtime)
-            self.compare_screens(page, work, "realtime" if realtime else "fast")
+        # browser has shown the frame before: the picture must still be that frame. WebGL 1,
+        # an old tablet's, draws the same.
+        for pace, realtime, webgl in (("fast", False, 2), ("realtime", True, 2),
+                                      ("webgl1", False, 1)):
+            page = self.replay("screens.txt", 2, realtime=realtime,
+                               extra="&webgl=1" if webgl == 1 else "")
+            self.assertTrue(page.wait_for_console(f"salon: drawing with WebGL {webgl}", 0))
+            self.compare_screens(page, work, pace)
 
     def compare_screens(self, page, work, pace):
         for name in ("menu", "selection", "spa", "makeup", "dressup"):
@@ -360,7 +365,8 @@ class PageTest(unittest.TestCase):
         if MONKEY_EVENTS >= 20000:
             self.assertEqual(reached.group(1), reached.group(2), report[-400:])
         self.assertEqual(page.exceptions(), [])
-        webgl = [t for _, t in page.console_lines() if "WebGL" in t or "GL_INVALID" in t]
+        webgl = [t for _, t in page.console_lines() if ("WebGL" in t or "GL_INVALID" in t)
+                 and not t.startswith("salon: drawing with")]
         self.assertEqual(webgl, [])
         # Memory: after the first quarter of the run (every screen visited), flat.
         first, last = samples[len(samples) // 4], samples[-1]
