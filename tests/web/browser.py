@@ -20,6 +20,63 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", 
 import serve  # noqa: E402
 
 
+def start_server(site):
+    """The site on a free port of 127.0.0.1, served from a thread: (server, port)."""
+    server = serve.make_server(site, "127.0.0.1", 0)
+    os.environ["SALON_SERVE_QUIET"] = "1"
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, server.server_address[1]
+
+
+def stop_server(server):
+    server.shutdown()
+    server.server_close()
+
+
+class Xvfb:
+    """A virtual display of its own, on the first free number (for engines that draw WebGL
+    only with a display)."""
+
+    def __init__(self):
+        if not shutil.which("Xvfb"):
+            raise RuntimeError("Xvfb is not installed (./scripts/setup installs it)")
+        read, write = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            number = f.readline().strip()
+        if not number:
+            self.process.kill()
+            self.process.wait()
+            raise RuntimeError("Xvfb gave no display")
+        self.display = ":" + number
+
+    def env(self):
+        return {"DISPLAY": self.display}
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def wait_for_predicate(connection, predicate, timeout):
+    """The first event of `connection` (from the start) for which predicate is true, or None."""
+    deadline = time.time() + timeout
+    seen = 0
+    with connection.lock:
+        while True:
+            for event in connection.events[seen:]:
+                if predicate(event):
+                    return event
+            seen = len(connection.events)
+            left = deadline - time.time()
+            if left <= 0:
+                return None
+            connection.lock.wait(min(left, 1.0))
+
+
 def chromium_path():
     for name in ("chromium", "chromium-browser"):
         path = shutil.which(name)
@@ -29,11 +86,10 @@ def chromium_path():
 
 
 class Browser:
+    engine = "chromium"
+
     def __init__(self, site, extra_args=()):
-        self.server = serve.make_server(site, "127.0.0.1", 0)
-        self.port = self.server.server_address[1]
-        os.environ["SALON_SERVE_QUIET"] = "1"
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.server, self.port = start_server(site)
         self.profile = tempfile.mkdtemp(prefix="salon-chromium-")
         args = [chromium_path(), "--headless=new", "--use-angle=swiftshader",
                 "--enable-unsafe-swiftshader", "--remote-debugging-port=0",
@@ -82,8 +138,7 @@ class Browser:
             self.process.kill()
             self.process.wait()
         self.log.close()
-        self.server.shutdown()
-        self.server.server_close()
+        stop_server(self.server)
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
@@ -133,25 +188,32 @@ class Connection:
         return reply.get("result", {})
 
     def wait_for(self, predicate, timeout):
-        """The first event (from the start) for which predicate is true, or None."""
-        deadline = time.time() + timeout
-        seen = 0
-        with self.lock:
-            while True:
-                for event in self.events[seen:]:
-                    if predicate(event):
-                        return event
-                seen = len(self.events)
-                left = deadline - time.time()
-                if left <= 0:
-                    return None
-                self.lock.wait(min(left, 1.0))
+        return wait_for_predicate(self, predicate, timeout)
 
     def close(self):
         self.ws.close()
 
 
-class Page:
+class PageHelpers:
+    """What every engine's page does the same way, on top of evaluate and console_lines."""
+
+    def trace(self):
+        """The trace events the page printed, as dicts."""
+        return [json.loads(text[len("trace "):]) for level, text in self.console_lines()
+                if text.startswith("trace {")]
+
+    def read_file(self, path):
+        """A file of the game's file system in the page."""
+        data = self.evaluate(
+            f"(() => {{ const b = Module.FS.readFile({json.dumps(path)}); let s = '';"
+            " for (let i = 0; i < b.length; i += 0x8000)"
+            " s += String.fromCharCode.apply(null, b.subarray(i, i + 0x8000));"
+            " return btoa(s); })()")
+        return base64.b64decode(data)
+
+
+
+class Page(PageHelpers):
     def __init__(self, url):
         self.connection = Connection(url)
         for domain in ("Runtime", "Page", "Network", "Log"):
@@ -163,6 +225,12 @@ class Page:
     def before_scripts(self, source):
         """Runs `source` in every document this tab opens, before the page's own scripts."""
         self.call("Page.addScriptToEvaluateOnNewDocument", source=source)
+
+    def touch(self, kind, points):
+        """kind touchStart, touchMove, touchEnd or touchCancel; points [(id, {"x", "y"})] in
+        CSS pixels (all fingers still down; none for an end)."""
+        self.call("Input.dispatchTouchEvent", type=kind,
+                  touchPoints=[dict(at, id=i) for i, at in points])
 
     def open_as_phone(self, url, width, height):
         """Opens `url` on a phone's screen of that CSS size (pixel ratio 1, touch)."""
@@ -208,20 +276,6 @@ class Page:
         with self.connection.lock:
             return [e["params"]["request"]["url"] for e in self.connection.events
                     if e.get("method") == "Network.requestWillBeSent"]
-
-    def trace(self):
-        """The trace events the page printed, as dicts."""
-        return [json.loads(text[len("trace "):]) for level, text in self.console_lines()
-                if text.startswith("trace {")]
-
-    def read_file(self, path):
-        """A file of the game's file system in the page."""
-        data = self.evaluate(
-            f"(() => {{ const b = Module.FS.readFile({json.dumps(path)}); let s = '';"
-            " for (let i = 0; i < b.length; i += 0x8000)"
-            " s += String.fromCharCode.apply(null, b.subarray(i, i + 0x8000));"
-            " return btoa(s); })()")
-        return base64.b64decode(data)
 
     def close(self):
         try:

@@ -27,6 +27,10 @@ RUNNER = os.path.join(HERE, "..", "runner")
 WIDTH, HEIGHT = 540, 960
 # Traces do not depend on the surface's size: replays compared by trace draw small and quick.
 SMALL = "180x320"
+# Every breach of the page's security policy, said on the console.
+VIOLATIONS = ("document.addEventListener('securitypolicyviolation', e => console.error("
+              "'csp: ' + e.violatedDirective + ' blocked ' + (e.blockedURI || 'inline') +"
+              " ' at ' + e.sourceFile + ':' + e.lineNumber));")
 MONKEY_EVENTS = int(os.environ.get("SALON_WEB_MONKEY_EVENTS", "20000"))
 
 
@@ -121,6 +125,7 @@ class PageTest(unittest.TestCase):
                 [sys.executable, os.path.join(RUNNER, "spa_replay.py"), "wash"],
                 capture_output=True, text=True, check=True).stdout,
             "screens.txt": read(os.path.join(HERE, "screens.txt")),
+            "tour.txt": read(os.path.join(RUNNER, "tour.txt")),
         }
         cls.site = make_site(cls.scripts)
         cls.browser = Browser(cls.site)
@@ -379,6 +384,30 @@ class PageTest(unittest.TestCase):
                      if not u.startswith(self.browser.origin + "/") and not u.startswith(("data:", "blob:"))]
         self.assertEqual(elsewhere, [])
         self.assertEqual(page.call("Network.getCookies")["cookies"], [])
+
+    # -- the page's security policy -------------------------------------------------------
+
+    def test_every_screen_plays_under_the_strict_security_policy(self):
+        def watched(query):
+            page = self.browser.new_page()
+            self.addCleanup(page.close)
+            page.before_scripts(VIOLATIONS)
+            page.open_as_phone(f"{self.browser.origin}/index.html{query}", WIDTH, HEIGHT)
+            return page
+
+        tour = watched(f"?script=tour.txt&seed=1&trace=1&window={SMALL}")
+        self.assertTrue(tour.wait_for_console("salon: replay", 600), "the tour never ended")
+        scenes = {e["name"] for e in tour.trace() if e["event"] == "scene"}
+        self.assertGreaterEqual(len(scenes), 6, scenes)
+        # Live, the files come while the child plays and the service worker starts.
+        page = watched("?trace=1")
+        self.wait_scene(page, "MainScreen")
+        page.evaluate("SalonAssets.allSettled().then(() => navigator.serviceWorker.ready)")
+        for p in (tour, page):
+            self.assertEqual([t for _, t in p.console_lines() if t.startswith("csp: ")], [])
+            self.assertEqual(p.exceptions(), [])
+        policy = page.evaluate("fetch('index.html').then(r => r.headers.get('Content-Security-Policy'))")
+        self.assertIn("'wasm-unsafe-eval'", policy)
 
     # -- bad input --------------------------------------------------------------------------
 
