@@ -9,10 +9,10 @@
 namespace web {
 
 // The page's canvas and its WebGL context: WebGL 2 where the browser gives it, else WebGL 1
-// (the renderer needs only what both have), so older tablets play too. The canvas is the game's surface: the largest
-// 9:16 rectangle in the window, centred (the page's background makes the bars), its pixels
-// the device's, so it is sharp on a phone. A fixed pixel size (for replays and tests) keeps
-// the canvas at that size, scaled by CSS to fit.
+// (the renderer needs only what both have), so older tablets play too. The canvas is the game's
+// surface: the largest 9:16 rectangle in the window, centred (the page's background makes the
+// bars), its pixels the device's, so it is sharp on a phone. A fixed pixel size (for replays and
+// tests) keeps the canvas at that size, scaled by CSS to fit.
 class CanvasSurface {
 public:
     // `keepFrame`: the frame drawn last stays readable after the browser shows it (a replay's

@@ -14,6 +14,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "hosts/common/AppHost.h"
 #include "hosts/common/CommandLine.h"
@@ -162,6 +163,8 @@ int start(int argc, char** argv) {
     engine::Director& director = engine::Director::instance();
     // Live play starts before every file is here (a replay waits for them all).
     director.files().setArrivals(web::assetOnItsWay);
+    // WebGL clears a texture's fresh storage before a partial upload: bands would cost twice.
+    director.textureCache().setWholeUploads(true);
     director.setAudio(std::make_unique<web::PageAudio>(g.options.host.assetRoot, g.trace.get()));
     g.services = std::make_unique<web::PageServices>(g.options.host.writableDir, g.trace.get());
     platform::setHostServices(g.services.get());
