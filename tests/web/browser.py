@@ -236,6 +236,7 @@ class Page(PageHelpers):
         """Opens `url` on a phone's screen of that CSS size (pixel ratio 1, touch)."""
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=1, mobile=True)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         self.open(url)
 
     def open(self, url):
