@@ -25,6 +25,8 @@ public:
 
     bool valid() const { return context_ > 0; }
     int webglVersion() const { return version_; }
+    // True from the moment the context is gone, before the browser's event says so.
+    bool lost() const { return context_ > 0 && emscripten_is_webgl_context_lost(context_); }
     const std::string& error() const { return error_; }
     void setFixedSize(int width, int height);
     // Sizes the canvas for the window as it is now and tells the director. True when the

@@ -105,7 +105,9 @@ void endReplay(PageGame& g) {
 
 void onFrame(void*) {
     PageGame& g = *game;
-    if (g.finished || g.lifecycle->paused()) {
+    // A frame drawn on a lost context is lost, and a replay's screenshot of it black: the
+    // game waits from the moment it is gone (its event may come frames later).
+    if (g.finished || g.lifecycle->paused() || g.surface->lost()) {
         g.lastMs = 0;
         return;
     }

@@ -8,6 +8,7 @@ import base64
 import json
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -77,6 +78,49 @@ def wait_for_predicate(connection, predicate, timeout):
             connection.lock.wait(min(left, 1.0))
 
 
+def free_ports(count, first, last):
+    """`count` ports of 127.0.0.1 nobody listens on, from first to last (a range of our own,
+    apart from other developers' browser tests)."""
+    ports = []
+    for port in range(first, last + 1):
+        with socket.socket() as s:
+            try:
+                s.bind(("127.0.0.1", port))
+            except OSError:
+                continue
+        ports.append(port)
+        if len(ports) == count:
+            return ports
+    raise RuntimeError(f"no {count} free ports in {first}-{last}")
+
+
+class ServedBrowser:
+    """What every engine's Browser has: the site served on a free port of 127.0.0.1."""
+
+    def serve(self, site):
+        self.server, self.port = start_server(site)
+
+    def stop_serving(self):
+        """The site's server goes away: for the page, the network is off."""
+        if self.server:
+            stop_server(self.server)
+            self.server = None
+
+    @property
+    def origin(self):
+        return f"http://127.0.0.1:{self.port}"
+
+
+def end_process(process, seconds):
+    """Asks `process` to end, and ends it if it has not after `seconds`."""
+    process.terminate()
+    try:
+        process.wait(seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def chromium_path():
     for name in ("chromium", "chromium-browser"):
         path = shutil.which(name)
@@ -85,11 +129,11 @@ def chromium_path():
     raise RuntimeError("chromium is not installed (./scripts/setup installs it)")
 
 
-class Browser:
+class Browser(ServedBrowser):
     engine = "chromium"
 
     def __init__(self, site, extra_args=()):
-        self.server, self.port = start_server(site)
+        self.serve(site)
         self.profile = tempfile.mkdtemp(prefix="salon-chromium-")
         args = [chromium_path(), "--headless=new", "--use-angle=swiftshader",
                 "--enable-unsafe-swiftshader", "--remote-debugging-port=0",
@@ -105,9 +149,6 @@ class Browser:
         self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=self.log)
         self.browser_ws = self._read_endpoint()
 
-    @property
-    def origin(self):
-        return f"http://127.0.0.1:{self.port}"
 
     def _read_endpoint(self):
         marker = os.path.join(self.profile, "DevToolsActivePort")
@@ -124,6 +165,10 @@ class Browser:
             time.sleep(0.05)
         raise RuntimeError("chromium gave no DevTools endpoint")
 
+    def engine_warnings(self):
+        """What the engine said of the page outside its console: chromium says it all there."""
+        return []
+
     def new_page(self):
         connection = Connection(self.browser_ws)
         target = connection.call("Target.createTarget", url="about:blank")["targetId"]
@@ -131,14 +176,9 @@ class Browser:
         return Page(f"ws://127.0.0.1:{self.browser_ws.split(':')[2].split('/')[0]}/devtools/page/{target}")
 
     def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        end_process(self.process, 10)
         self.log.close()
-        stop_server(self.server)
+        self.stop_serving()
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
@@ -231,6 +271,16 @@ class Page(PageHelpers):
         CSS pixels (all fingers still down; none for an end)."""
         self.call("Input.dispatchTouchEvent", type=kind,
                   touchPoints=[dict(at, id=i) for i, at in points])
+
+    def key(self, name):
+        """Presses and lets go of a key by its DOM name (Escape, Backspace)."""
+        codes = {"Escape": 27, "Backspace": 8}
+        for kind in ("keyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name,
+                      windowsVirtualKeyCode=codes[name])
+
+    def cookies(self):
+        return self.call("Network.getCookies")["cookies"]
 
     def open_as_phone(self, url, width, height):
         """Opens `url` on a phone's screen of that CSS size (pixel ratio 1, touch)."""

@@ -8,7 +8,6 @@ chromium driver does, so a test reads them the same way.
 import json
 import os
 import shutil
-import socket
 import subprocess
 import tempfile
 import threading
@@ -16,7 +15,8 @@ import time
 
 import websocket  # python3-websocket
 
-from browser import PageHelpers, start_server, stop_server, wait_for_predicate, Xvfb
+from actions import W3CInput
+from browser import PageHelpers, ServedBrowser, end_process, free_ports, wait_for_predicate, Xvfb
 
 # Quiet and private: nothing fetched from Mozilla while a test runs, no first-run pages.
 PREFS = {
@@ -35,18 +35,10 @@ PREFS = {
     "browser.safebrowsing.phishing.enabled": False,
     "extensions.update.enabled": False,
     "dom.disable_open_during_load": False,
+    # The first touch asks for fullscreen: on the display of Xvfb that would be a window of
+    # another size than the phone's the test set, and its touches would miss.
+    "full-screen-api.enabled": False,
 }
-
-
-def free_port(first=18200, last=18299):
-    for port in range(first, last + 1):
-        with socket.socket() as s:
-            try:
-                s.bind(("127.0.0.1", port))
-                return port
-            except OSError:
-                continue
-    raise RuntimeError(f"no free port in {first}-{last}")
 
 
 def firefox_path():
@@ -108,42 +100,49 @@ class Bidi:
             pass
 
 
-class Browser:
+class Browser(ServedBrowser):
     engine = "firefox"
 
     def __init__(self, site, extra_prefs=None):
-        self.server, self.port = start_server(site)
+        self.serve(site)
         self.xvfb = Xvfb()
         self.profile = tempfile.mkdtemp(prefix="salon-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as f:
             for name, value in {**PREFS, **(extra_prefs or {})}.items():
                 f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
-        bidi_port = free_port()
-        self.log = tempfile.TemporaryFile()  # a file: a pipe nobody reads stalls the browser
+        bidi_port = free_ports(1, 18200, 18299)[0]
+        # A file, not a pipe (one nobody reads stalls the browser), that Firefox appends to
+        # through its own descriptor while the test reads it through another.
+        self.log_path = self.profile + ".log"
+        log = open(self.log_path, "ab")
         self.process = subprocess.Popen(
             [firefox_path(), "--remote-debugging-port", str(bidi_port), "--profile", self.profile,
              "--no-remote", "--new-instance", "about:blank"],
-            stdout=self.log, stderr=subprocess.STDOUT, env={**os.environ, **self.xvfb.env()},
+            stdout=log, stderr=subprocess.STDOUT, env={**os.environ, **self.xvfb.env()},
             start_new_session=True)
-        self.bidi = self._connect(f"ws://127.0.0.1:{bidi_port}/session")
+        log.close()
+        self.bidi = self._connect(bidi_port)
         self.bidi.call("session.new", capabilities={"alwaysMatch": {"acceptInsecureCerts": True}})
         self.bidi.call("session.subscribe", events=["log.entryAdded", "network.beforeRequestSent"])
 
-    @property
-    def origin(self):
-        return f"http://127.0.0.1:{self.port}"
 
-    def _connect(self, url):
+    def _connect(self, port):
+        # Once Firefox says it listens: a handshake tried before then leaves a socket behind.
         deadline = time.time() + 60
-        while True:
-            try:
-                return Bidi(url)
-            except (ConnectionError, OSError, websocket.WebSocketException):
-                if self.process.poll() is not None or time.time() > deadline:
-                    self.log.seek(0)
-                    raise RuntimeError("firefox gave no BiDi endpoint: " +
-                                       self.log.read().decode(errors="replace")[-2000:])
-                time.sleep(0.2)
+        while b"WebDriver BiDi listening" not in self._log_text():
+            if self.process.poll() is not None or time.time() > deadline:
+                raise RuntimeError("firefox gave no BiDi endpoint: " + self._log_text()[-2000:].decode(errors="replace"))
+            time.sleep(0.1)
+        return Bidi(f"ws://127.0.0.1:{port}/session")
+
+    def _log_text(self):
+        with open(self.log_path, "rb") as f:
+            return f.read()
+
+    def engine_warnings(self):
+        """Firefox's WebGL warnings reach its own log, not the page's console."""
+        return [line for line in self._log_text().decode(errors="replace").splitlines()
+                if "WebGL warning" in line]
 
     def new_page(self):
         return Page(self.bidi, self.bidi.call("browsingContext.create", type="tab")["context"])
@@ -154,15 +153,10 @@ class Browser:
         except Exception:
             pass
         self.bidi.close()
-        self.process.terminate()
-        try:
-            self.process.wait(15)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-        self.log.close()
+        end_process(self.process, 15)
         self.xvfb.close()
-        stop_server(self.server)
+        os.remove(self.log_path)
+        self.stop_serving()
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
@@ -170,7 +164,7 @@ class Browser:
 LEVELS = {"warn": "warning", "error": "error", "info": "info", "debug": "debug", "log": "log"}
 
 
-class Page(PageHelpers):
+class Page(PageHelpers, W3CInput):
     def __init__(self, bidi, context):
         self.bidi = bidi
         self.context = context
@@ -225,22 +219,12 @@ class Page(PageHelpers):
     def requests(self):
         return [p["request"]["url"] for p in self._events("network.beforeRequestSent")]
 
-    def touch(self, kind, points):
-        """A touch event as chromium's Input.dispatchTouchEvent takes it: kind touchStart,
-        touchMove, touchEnd or touchCancel, points [(id, {"x", "y"})] in CSS pixels."""
-        actions = []
-        for finger, at in points or [(1, None)]:
-            steps = []
-            if kind in ("touchStart", "touchMove"):
-                steps.append({"type": "pointerMove", "x": round(at["x"]), "y": round(at["y"]),
-                              "duration": 0})
-            if kind == "touchStart":
-                steps.append({"type": "pointerDown", "button": 0})
-            if kind in ("touchEnd", "touchCancel"):
-                steps.append({"type": "pointerUp", "button": 0})
-            actions.append({"type": "pointer", "id": f"finger{finger}",
-                            "parameters": {"pointerType": "touch"}, "actions": steps})
+    def dispatch(self, actions):
         self.bidi.call("input.performActions", context=self.context, actions=actions)
+
+    def cookies(self):
+        return self.bidi.call("storage.getCookies", partition={"type": "context",
+                                                               "context": self.context})["cookies"]
 
     def close(self):
         try:

@@ -22,27 +22,13 @@ import urllib.parse
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "web"))
-from browser import Browser, test_arguments  # noqa: E402
+from browser import Browser, free_ports, test_arguments  # noqa: E402
 import serve  # noqa: E402
 
 SITE = BIN = None
 CONF = os.path.join(HERE, "..", "..", "tools", "web", "nginx.conf")
 NGINX = shutil.which("nginx") or ("/usr/sbin/nginx" if os.path.exists("/usr/sbin/nginx") else None)
 WIDTH, HEIGHT = 540, 960
-
-
-def free_ports(count, first=18300, last=18399):
-    ports = []
-    for port in range(first, last + 1):
-        with socket.socket() as s:
-            try:
-                s.bind(("127.0.0.1", port))
-            except OSError:
-                continue
-        ports.append(port)
-        if len(ports) == count:
-            return ports
-    raise RuntimeError(f"no {count} free ports in {first}-{last}")
 
 
 def served_config(text, site, http_port, https_port, cert, key):
@@ -69,7 +55,7 @@ class NginxTest(unittest.TestCase):
         subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
                         "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
                         "-keyout", key, "-out", cert], check=True, capture_output=True)
-        cls.http_port, cls.https_port = free_ports(2)
+        cls.http_port, cls.https_port = free_ports(2, 18300, 18399)
         with open(CONF) as f:
             site_conf = served_config(f.read(), SITE, cls.http_port, cls.https_port, cert, key)
         with open(os.path.join(cls.work, "site.conf"), "w") as f:

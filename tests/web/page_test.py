@@ -20,7 +20,8 @@ import cairo
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from browser import Browser, test_arguments  # noqa: E402
+import engines  # noqa: E402
+from browser import test_arguments  # noqa: E402
 
 SITE = BIN = None
 RUNNER = os.path.join(HERE, "..", "runner")
@@ -31,6 +32,11 @@ SMALL = "180x320"
 VIOLATIONS = ("document.addEventListener('securitypolicyviolation', e => console.error("
               "'csp: ' + e.violatedDirective + ' blocked ' + (e.blockedURI || 'inline') +"
               " ' at ' + e.sourceFile + ':' + e.lineNumber));")
+ENGINE = engines.chosen()
+# What the engine under the page changes nothing of (the same WebAssembly, the same page
+# code) runs in chromium only, so the other engines' runs stay short.
+chromium_only = unittest.skipIf(ENGINE != "chromium", "runs in chromium only: nothing in it "
+                                "depends on the engine, and the other engines' runs stay short")
 MONKEY_EVENTS = int(os.environ.get("SALON_WEB_MONKEY_EVENTS", "20000"))
 
 
@@ -128,7 +134,7 @@ class PageTest(unittest.TestCase):
             "tour.txt": read(os.path.join(RUNNER, "tour.txt")),
         }
         cls.site = make_site(cls.scripts)
-        cls.browser = Browser(cls.site)
+        cls.browser = engines.launch(cls.site)
 
     @classmethod
     def tearDownClass(cls):
@@ -172,6 +178,7 @@ class PageTest(unittest.TestCase):
 
     # -- pictures ---------------------------------------------------------------------------
 
+    @chromium_only
     def test_pictures_decode_as_the_native_build_decodes_them(self):
         page = self.open_page()
         deadline = time.time() + 60
@@ -197,8 +204,8 @@ class PageTest(unittest.TestCase):
         # At its own speed every screenshot comes first in an animation frame, after the
         # browser has shown the frame before: the picture must still be that frame. WebGL 1,
         # an old tablet's, draws the same.
-        for pace, realtime, webgl in (("fast", False, 2), ("realtime", True, 2),
-                                      ("webgl1", False, 1)):
+        runs = (("fast", False, 2), ("realtime", True, 2), ("webgl1", False, 1))
+        for pace, realtime, webgl in runs if ENGINE == "chromium" else runs[:1]:
             page = self.replay("screens.txt", 2, realtime=realtime,
                                extra="&webgl=1" if webgl == 1 else "")
             self.assertTrue(page.wait_for_console(f"salon: drawing with WebGL {webgl}", 0))
@@ -217,8 +224,7 @@ class PageTest(unittest.TestCase):
     # -- touch ------------------------------------------------------------------------------
 
     def touch(self, page, kind, points):
-        page.call("Input.dispatchTouchEvent", type=kind,
-                  touchPoints=[dict(to_css(x, y), id=i) for i, (x, y) in points])
+        page.touch(kind, [(i, to_css(x, y)) for i, (x, y) in points])
 
     def dump(self, page):
         return json.loads(page.evaluate(
@@ -229,17 +235,37 @@ class PageTest(unittest.TestCase):
         self.assertTrue(page.wait_for_console(f'"event":"scene","name":"{name}"', timeout),
                         f"{name} never came")
 
-    def test_real_touch_plays_the_spa(self):
-        page = self.open_page()
-        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        self.wait_scene(page, "MainScreen")
-        for point, screen in (((595, 200), "Level_Screen"), ((142, 300), "Spa_View")):
+    def tap_into(self, page, point, screen, tries=4):
+        """Taps `point` until `screen` comes, as a child taps again: a tap during the fade
+        into the screen before is not taken, and slower engines are longer in it."""
+        for _ in range(tries):
             time.sleep(0.3)
             self.touch(page, "touchStart", [(1, point)])
             self.touch(page, "touchEnd", [])
-            self.wait_scene(page, screen)
-            # The touch let the page sound (the browser runs with a user-gesture policy).
-            self.assertEqual(page.evaluate("Module._salon_sound_unlocked()"), 1)
+            if page.wait_for_console(f'"event":"scene","name":"{screen}"', 2):
+                return
+        self.fail(f"{screen} never came")
+
+    @unittest.skipIf(ENGINE == "firefox", "Firefox keeps its audio context suspended "
+                     "on this machine, which has no sound device, touch or not")
+    def test_the_first_touch_lets_the_page_sound(self):
+        page = self.open_page()
+        self.wait_scene(page, "MainScreen")
+        unlocked = "Module._salon_sound_unlocked()"
+        # WebKit, as Safari, holds the sound until a touch; headless chromium lets it run.
+        if self.browser.engine == "webkit":
+            self.assertEqual(page.evaluate(unlocked), 0)
+        self.tap_into(page, (595, 200), "Level_Screen")
+        deadline = time.time() + 5
+        while page.evaluate(unlocked) != 1 and time.time() < deadline:
+            time.sleep(0.1)
+        self.assertEqual(page.evaluate(unlocked), 1)
+
+    def test_real_touch_plays_the_spa(self):
+        page = self.open_page()
+        self.wait_scene(page, "MainScreen")
+        for point, screen in (((595, 200), "Level_Screen"), ((142, 300), "Spa_View")):
+            self.tap_into(page, point, screen)
         time.sleep(1.0)
         down, moves = wash_moves(self.scripts["spa_replay.txt"])
         self.touch(page, "touchStart", [(1, down)])
@@ -287,7 +313,7 @@ class PageTest(unittest.TestCase):
         script = ("at 1.6 tap 595 200\nat 5.0 screenshot restored.png\n")
         site_page = self.browser.new_page()
         self.addCleanup(site_page.close)
-        site_page.call("Page.addScriptToEvaluateOnNewDocument", source="""
+        site_page.before_scripts("""
             const log = console.log;
             console.log = function (...a) {
               log.apply(console, a);
@@ -301,8 +327,10 @@ class PageTest(unittest.TestCase):
             };""")
         with open(os.path.join(self.site, "lost.txt"), "w") as f:
             f.write(script)
+        # At its own speed: Firefox tells of the loss only frames after it, and a replay
+        # running flat out would take its screenshot on the lost context in between.
         site_page.open_as_phone(f"{self.browser.origin}/index.html?script=lost.txt&seed=4&trace=1"
-                                f"&window={WIDTH}x{HEIGHT}", WIDTH, HEIGHT)
+                                f"&window={WIDTH}x{HEIGHT}&realtime=1", WIDTH, HEIGHT)
         self.assertTrue(site_page.wait_for_console("salon: replay", 120))
         self.assertTrue(site_page.wait_for_console("the WebGL context is back", 0))
         work = tempfile.mkdtemp(dir=self.work)
@@ -312,6 +340,7 @@ class PageTest(unittest.TestCase):
             f.write(site_page.read_file("/restored.png"))
         self.assertLess(mean_difference(os.path.join(work, "restored.png"), web), 3.0)
 
+    @chromium_only
     def test_a_hidden_page_pauses_the_music_and_showing_it_resumes(self):
         page = self.open_page()
         self.wait_scene(page, "MainScreen")
@@ -327,14 +356,12 @@ class PageTest(unittest.TestCase):
         self.assertTrue(page.wait_for_console('"event":"music_resume"', 5))
         self.assertEqual(page.evaluate(state), 0)
 
+    @chromium_only
     def test_quit_ends_the_game_and_says_goodbye(self):
         page = self.open_page()
         self.wait_scene(page, "MainScreen")
         time.sleep(0.5)
-        page.call("Input.dispatchKeyEvent", type="keyDown", key="Escape", code="Escape",
-                  windowsVirtualKeyCode=27)
-        page.call("Input.dispatchKeyEvent", type="keyUp", key="Escape", code="Escape",
-                  windowsVirtualKeyCode=27)
+        page.key("Escape")
         self.assertTrue(page.wait_for_console('"method":"showExitDialog"', 5))
         self.assertTrue(page.wait_for_console("dialog: Do you want to quit the game?", 5))
         page.evaluate("[...document.querySelectorAll('#dialog-buttons button')]"
@@ -356,7 +383,8 @@ class PageTest(unittest.TestCase):
 
     def test_a_monkey_reaches_every_screen_and_the_page_stays_private(self):
         page = self.open_page(f"?monkey={MONKEY_EVENTS}&seed=11&window={SMALL}", wait_for=None)
-        memory = "[Module.HEAPU8.length, performance.memory.usedJSHeapSize]"
+        # Only chromium tells the JavaScript heap's size.
+        memory = "[Module.HEAPU8.length, performance.memory ? performance.memory.usedJSHeapSize : 0]"
         start = time.time()
         samples = []
         while not page.wait_for_console("salon: replay", 2):
@@ -371,7 +399,7 @@ class PageTest(unittest.TestCase):
             self.assertEqual(reached.group(1), reached.group(2), report[-400:])
         self.assertEqual(page.exceptions(), [])
         webgl = [t for _, t in page.console_lines() if ("WebGL" in t or "GL_INVALID" in t)
-                 and not t.startswith("salon: drawing with")]
+                 and not t.startswith("salon: drawing with")] + self.browser.engine_warnings()
         self.assertEqual(webgl, [])
         # Memory: after the first quarter of the run (every screen visited), flat.
         first, last = samples[len(samples) // 4], samples[-1]
@@ -383,7 +411,7 @@ class PageTest(unittest.TestCase):
         elsewhere = [u for u in page.requests()
                      if not u.startswith(self.browser.origin + "/") and not u.startswith(("data:", "blob:"))]
         self.assertEqual(elsewhere, [])
-        self.assertEqual(page.call("Network.getCookies")["cookies"], [])
+        self.assertEqual(page.cookies(), [])
 
     # -- the page's security policy -------------------------------------------------------
 
@@ -411,6 +439,7 @@ class PageTest(unittest.TestCase):
 
     # -- bad input --------------------------------------------------------------------------
 
+    @chromium_only
     def test_a_missing_asset_gives_one_line_and_the_game_goes_on(self):
         site = make_site({})
         self.addCleanup(shutil.rmtree, site, True)
@@ -418,7 +447,7 @@ class PageTest(unittest.TestCase):
         os.unlink(assets)
         shutil.copytree(os.path.join(SITE, "assets"), assets,
                         ignore=lambda d, names: ["title.mp3"] if d == os.path.join(SITE, "assets") else [])
-        browser = Browser(site)
+        browser = engines.launch(site)
         self.addCleanup(browser.close)
         page = browser.new_page()
         page.open(browser.origin + "/index.html?trace=1&seed=1")
@@ -430,6 +459,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(len(lines), 1, lines)
         self.assertEqual(page.exceptions(), [])
 
+    @chromium_only
     def test_an_unknown_script_is_said_and_nothing_replays(self):
         for name in ("nope.txt", "../etc/passwd", "http%3A%2F%2Fexample.com%2Fx"):
             with self.subTest(script=name):
