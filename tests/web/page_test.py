@@ -275,10 +275,14 @@ class PageTest(unittest.TestCase):
         time.sleep(0.1)
         held = centre(find_node(self.dump(page), "Move_Soap"))
         # A second finger while the soap is held moves nothing.
-        self.touch(page, "touchStart", [(1, moves[19]), (2, (650, 850))])
-        self.touch(page, "touchMove", [(1, moves[19]), (2, (600, 800))])
-        time.sleep(0.1)
-        self.assertEqual(centre(find_node(self.dump(page), "Move_Soap")), held)
+        with self.subTest("a second finger"):
+            if ENGINE == "webkit":
+                self.skipTest("WebKitWebDriver here drives one touch point: a second pointer "
+                              "moves the first")
+            self.touch(page, "touchStart", [(1, moves[19]), (2, (650, 850))])
+            self.touch(page, "touchMove", [(1, moves[19]), (2, (600, 800))])
+            time.sleep(0.1)
+            self.assertEqual(centre(find_node(self.dump(page), "Move_Soap")), held)
         # A cancelled touch puts the soap home, in the panel where it was picked up.
         self.touch(page, "touchCancel", [])
         time.sleep(1.5)
@@ -423,17 +427,21 @@ class PageTest(unittest.TestCase):
             page.open_as_phone(f"{self.browser.origin}/index.html{query}", WIDTH, HEIGHT)
             return page
 
+        def no_breach(page):
+            self.assertEqual([t for _, t in page.console_lines() if t.startswith("csp: ")], [])
+            self.assertEqual(page.exceptions(), [])
+
         tour = watched(f"?script=tour.txt&seed=1&trace=1&window={SMALL}")
         self.assertTrue(tour.wait_for_console("salon: replay", 600), "the tour never ended")
         scenes = {e["name"] for e in tour.trace() if e["event"] == "scene"}
         self.assertGreaterEqual(len(scenes), 6, scenes)
+        no_breach(tour)
+        tour.close()  # one page at a time: a page in the background may not be drawn
         # Live, the files come while the child plays and the service worker starts.
         page = watched("?trace=1")
         self.wait_scene(page, "MainScreen")
         page.evaluate("SalonAssets.allSettled().then(() => navigator.serviceWorker.ready)")
-        for p in (tour, page):
-            self.assertEqual([t for _, t in p.console_lines() if t.startswith("csp: ")], [])
-            self.assertEqual(p.exceptions(), [])
+        no_breach(page)
         policy = page.evaluate("fetch('index.html').then(r => r.headers.get('Content-Security-Policy'))")
         self.assertIn("'wasm-unsafe-eval'", policy)
 
