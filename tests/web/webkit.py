@@ -25,6 +25,7 @@ from browser import PageHelpers, ServedBrowser, end_process, free_ports, serve, 
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 FIRST_SCRIPT = "/trouble.js"  # the page's first script
+PRELOAD = "/__salon_preload.js"  # what the test runs first: never kept by the service worker
 # Kept by the page, read and emptied by the driver: console lines, errors, fetched URLs.
 RECORDER = """
 (() => {
@@ -42,8 +43,11 @@ RECORDER = """
   new PerformanceObserver(list => {
     for (const entry of list.getEntries()) kept.urls.push(entry.name);
   }).observe({type: 'resource', buffered: true});
+  // The test's own script, next, before the page's: fetched anew for every page (the
+  // service worker keeps this one, which must not carry one test's script into the next).
+  document.write('<script src="%s"></script>');
 })();
-"""
+""" % PRELOAD
 
 
 def webdriver_path():
@@ -60,9 +64,12 @@ class HookedHandler(serve.Handler):
     preload = ""
 
     def send_head(self):
-        if self.path.split("?", 1)[0] == FIRST_SCRIPT:
+        path = self.path.split("?", 1)[0]
+        if path == PRELOAD:
+            return self._send(self.preload, "text/javascript")
+        if path == FIRST_SCRIPT:
             with open(os.path.join(self.directory, FIRST_SCRIPT[1:]), encoding="utf-8") as f:
-                return self._send(RECORDER + self.preload + "\n" + f.read(), "text/javascript")
+                return self._send(RECORDER + "\n" + f.read(), "text/javascript")
         return super().send_head()
 
     def _send(self, text, kind):
