@@ -411,7 +411,8 @@ bool TextureCache::uploadBand(Entry& entry) {
     Texture2D& texture = *entry.texture;
     const Image& image = *entry.decoded;
     // About a megabyte a band: small pictures go in one call, a page in a dozen.
-    int band = std::max(1, (1 << 20) / std::max(1, image.width() * 4));
+    int band =
+        wholeUploads_ ? image.height() : std::max(1, (1 << 20) / std::max(1, image.width() * 4));
     bool ok = true;
     if (entry.rowsUploaded == 0 && image.height() <= band) {
         ok = texture.upload(image);

@@ -71,6 +71,10 @@ public:
     void uploadSome(double budgetMs);
     // Off: always the bands on the calling thread (for comparisons and tests).
     void setUploadThread(bool on);
+    // On: pictures uploaded here go up whole, one call each, never in bands. For a GL that
+    // clears fresh storage before a partial upload into it (WebGL does), where bands cost a
+    // second pass over every picture.
+    void setWholeUploads(bool on) { wholeUploads_ = on; }
     // While streaming with an upload thread: that thread makes `texture` (a render target's)
     // transparent at its size and the cache hands it over like a picture (loading() stays
     // true until then). False when there is no such thread: the caller makes it itself.
@@ -154,6 +158,7 @@ private:
     std::unique_ptr<ImageLoader> loader_;
     std::unique_ptr<TextureUploader> uploader_;
     bool uploadThread_ = true, uploaderTried_ = false;
+    bool wholeUploads_ = false;
     std::unordered_map<uint64_t, std::string> jobs_;   // job -> key
     std::unordered_map<uint64_t, Texture2D*> blanks_;  // job -> texture (retained)
     uint64_t blankJobs_ = 0;

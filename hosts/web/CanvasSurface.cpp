@@ -16,7 +16,8 @@ namespace {
 const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 }  // namespace
 
-CanvasSurface::CanvasSurface(const char* selector, bool keepFrame) : selector_(selector) {
+CanvasSurface::CanvasSurface(const char* selector, bool keepFrame, int newestWebGL)
+    : selector_(selector) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = false;
@@ -25,12 +26,16 @@ CanvasSurface::CanvasSurface(const char* selector, bool keepFrame) : selector_(s
     attributes.antialias = false;
     attributes.premultipliedAlpha = true;
     attributes.preserveDrawingBuffer = keepFrame;
-    attributes.majorVersion = 2;
     attributes.minorVersion = 0;
-    context_ = emscripten_webgl_create_context(selector, &attributes);
+    for (int version = std::clamp(newestWebGL, 1, 2); version >= 1 && context_ <= 0; --version) {
+        attributes.majorVersion = version;
+        context_ = emscripten_webgl_create_context(selector, &attributes);
+        version_ = version;
+    }
     if (context_ <= 0) {
-        error_ = "the browser gives no WebGL 2 context (error " + std::to_string(context_) + ")";
+        error_ = "the browser gives no WebGL context (error " + std::to_string(context_) + ")";
         context_ = 0;
+        version_ = 0;
         return;
     }
     emscripten_webgl_make_context_current(context_);

@@ -8,21 +8,26 @@
 
 namespace web {
 
-// The page's canvas and its WebGL 2 context. The canvas fills the window, its pixels the
-// device's, so it is sharp on a phone; the game's frame is the part of it inside the safe
-// area (clear of a notch or rounded corners), and the engine fits the game into that at any
-// shape, the screen's own background around it. A fixed pixel size (for replays and tests)
-// keeps the canvas at that size, scaled by CSS to fit.
+// The page's canvas and its WebGL context: WebGL 2 where the browser gives it, else WebGL 1
+// (the renderer needs only what both have), so older tablets play too. The canvas fills the
+// window, its pixels the device's, so it is sharp on a phone; the game's frame is the part of
+// it inside the safe area (clear of a notch or rounded corners), and the engine fits the game
+// into that at any shape, the screen's own background around it. A fixed pixel size (for
+// replays and tests) keeps the canvas at that size, scaled by CSS to fit.
 class CanvasSurface {
 public:
     // `keepFrame`: the frame drawn last stays readable after the browser shows it (a replay's
-    // screenshots read it; otherwise the browser clears it for speed).
-    CanvasSurface(const char* selector, bool keepFrame);
+    // screenshots read it; otherwise the browser clears it for speed). `newestWebGL` is the
+    // newest version to try (1 forces WebGL 1).
+    CanvasSurface(const char* selector, bool keepFrame, int newestWebGL);
     ~CanvasSurface();
     CanvasSurface(const CanvasSurface&) = delete;
     CanvasSurface& operator=(const CanvasSurface&) = delete;
 
     bool valid() const { return context_ > 0; }
+    int webglVersion() const { return version_; }
+    // True from the moment the context is gone, before the browser's event says so.
+    bool lost() const { return context_ > 0 && emscripten_is_webgl_context_lost(context_); }
     const std::string& error() const { return error_; }
     void setFixedSize(int width, int height);
     // Sizes the canvas for the window as it is now and tells the director. True when the
@@ -44,6 +49,7 @@ private:
     std::string selector_;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
     std::string error_;
+    int version_ = 0;
     int fixedWidth_ = 0, fixedHeight_ = 0;
     int width_ = 0, height_ = 0;
     double cssWidth_ = 1, cssHeight_ = 1;

@@ -14,6 +14,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "hosts/common/AppHost.h"
 #include "hosts/common/CommandLine.h"
@@ -33,6 +34,8 @@
 
 extern "C" {
 void salon_page_arm_back();
+void salon_page_cannot_run(const char* reason);
+int salon_page_newest_webgl();
 void salon_page_goodbye();
 void salon_page_persist();
 int salon_page_dialog_back();
@@ -104,7 +107,9 @@ void endReplay(PageGame& g) {
 void onFrame(void*) {
     PageGame& g = *game;
     g.lifecycle->checkTurned();
-    if (g.finished || g.lifecycle->paused()) {
+    // A frame drawn on a lost context is lost, and a replay's screenshot of it black: the
+    // game waits from the moment it is gone (its event may come frames later).
+    if (g.finished || g.lifecycle->paused() || g.surface->lost()) {
         g.lastMs = 0;
         return;
     }
@@ -141,11 +146,14 @@ int start(int argc, char** argv) {
     g.replay = !g.options.script.empty() || g.options.monkey > 0;
     // A replay's screenshot may come first in an animation frame, after the browser has
     // shown and cleared the frame before: that frame must stay.
-    g.surface = std::make_unique<web::CanvasSurface>("#canvas", g.replay);
+    g.surface =
+        std::make_unique<web::CanvasSurface>("#canvas", g.replay, salon_page_newest_webgl());
     if (!g.surface->valid()) {
         std::fprintf(stderr, "%s: %s\n", program, g.surface->error().c_str());
+        salon_page_cannot_run("webgl");
         return 1;
     }
+    std::printf("%s: drawing with WebGL %d\n", program, g.surface->webglVersion());
     // A replay keeps the pixel size it was given, as the headless runner does.
     if (g.replay || g.options.windowGiven) g.surface->setFixedSize(cl->host.width, cl->host.height);
     g.surface->fit();
@@ -159,6 +167,8 @@ int start(int argc, char** argv) {
     engine::Director& director = engine::Director::instance();
     // Live play starts before every file is here (a replay waits for them all).
     director.files().setArrivals(web::assetOnItsWay);
+    // WebGL clears a texture's fresh storage before a partial upload: bands would cost twice.
+    director.textureCache().setWholeUploads(true);
     director.setAudio(std::make_unique<web::PageAudio>(g.options.host.assetRoot, g.trace.get()));
     g.services = std::make_unique<web::PageServices>(g.options.host.writableDir, g.trace.get());
     platform::setHostServices(g.services.get());

@@ -106,6 +106,17 @@ mergeInto(LibraryManager.library, {
     return assets && assets['onItsWay'](UTF8ToString(name)) ? 1 : 0;
   },
 
+  // The newest WebGL the game may try: 2, or 1 where the page's query forces it.
+  salon_page_newest_webgl: function () {
+    return Module['newestWebGL'] || 2;
+  },
+
+  // The game cannot run here (trouble.js says why to the parent).
+  salon_page_cannot_run: function (reason) {
+    const trouble = window['SalonTrouble'];
+    if (trouble) trouble['show'](UTF8ToString(reason));
+  },
+
   salon_page_size__deps: ['$SalonPage'],
   // The window's CSS size and its device pixel ratio.
   salon_page_size: function (width, height, ratio) {

@@ -186,6 +186,23 @@ TEST_P(StreamingTest, APictureOnItsWayHasItsSizeAtOnceAndItsPixelsOnceItComes) {
     }
 }
 
+// Where the GL would clear fresh storage before a band (WebGL), each picture goes up in one
+// call: the moment a page has a GL name, it shows its file whole.
+TEST_P(StreamingTest, WholeUploadsPutAPageUpInOneGo) {
+    if (!bands()) GTEST_SKIP() << "the upload thread always uploads whole";
+    cache_->setWholeUploads(true);
+    Texture2D* page = cache_->addImage("atlas-spa-0.png");
+    ASSERT_NE(page, nullptr);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (page->glName() == 0 && std::chrono::steady_clock::now() < end) {
+        cache_->uploadSome(0);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_NE(page->glName(), 0u);
+    EXPECT_FALSE(cache_->loading());
+    EXPECT_TRUE(showsItsFile(page));
+}
+
 INSTANTIATE_TEST_SUITE_P(, StreamingTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "UploadThread" : "Bands"; });
 

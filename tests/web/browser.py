@@ -8,6 +8,7 @@ import base64
 import json
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -20,6 +21,106 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", 
 import serve  # noqa: E402
 
 
+def start_server(site):
+    """The site on a free port of 127.0.0.1, served from a thread: (server, port)."""
+    server = serve.make_server(site, "127.0.0.1", 0)
+    os.environ["SALON_SERVE_QUIET"] = "1"
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, server.server_address[1]
+
+
+def stop_server(server):
+    server.shutdown()
+    server.server_close()
+
+
+class Xvfb:
+    """A virtual display of its own, on the first free number (for engines that draw WebGL
+    only with a display)."""
+
+    def __init__(self):
+        if not shutil.which("Xvfb"):
+            raise RuntimeError("Xvfb is not installed (./scripts/setup installs it)")
+        read, write = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            number = f.readline().strip()
+        if not number:
+            self.process.kill()
+            self.process.wait()
+            raise RuntimeError("Xvfb gave no display")
+        self.display = ":" + number
+
+    def env(self):
+        return {"DISPLAY": self.display}
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def wait_for_predicate(connection, predicate, timeout):
+    """The first event of `connection` (from the start) for which predicate is true, or None."""
+    deadline = time.time() + timeout
+    seen = 0
+    with connection.lock:
+        while True:
+            for event in connection.events[seen:]:
+                if predicate(event):
+                    return event
+            seen = len(connection.events)
+            left = deadline - time.time()
+            if left <= 0:
+                return None
+            connection.lock.wait(min(left, 1.0))
+
+
+def free_ports(count, first, last):
+    """`count` ports of 127.0.0.1 nobody listens on, from first to last (a range of our own,
+    apart from other developers' browser tests)."""
+    ports = []
+    for port in range(first, last + 1):
+        with socket.socket() as s:
+            try:
+                s.bind(("127.0.0.1", port))
+            except OSError:
+                continue
+        ports.append(port)
+        if len(ports) == count:
+            return ports
+    raise RuntimeError(f"no {count} free ports in {first}-{last}")
+
+
+class ServedBrowser:
+    """What every engine's Browser has: the site served on a free port of 127.0.0.1."""
+
+    def serve(self, site):
+        self.server, self.port = start_server(site)
+
+    def stop_serving(self):
+        """The site's server goes away: for the page, the network is off."""
+        if self.server:
+            stop_server(self.server)
+            self.server = None
+
+    @property
+    def origin(self):
+        return f"http://127.0.0.1:{self.port}"
+
+
+def end_process(process, seconds):
+    """Asks `process` to end, and ends it if it has not after `seconds`."""
+    process.terminate()
+    try:
+        process.wait(seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def chromium_path():
     for name in ("chromium", "chromium-browser"):
         path = shutil.which(name)
@@ -28,12 +129,11 @@ def chromium_path():
     raise RuntimeError("chromium is not installed (./scripts/setup installs it)")
 
 
-class Browser:
+class Browser(ServedBrowser):
+    engine = "chromium"
+
     def __init__(self, site, extra_args=()):
-        self.server = serve.make_server(site, "127.0.0.1", 0)
-        self.port = self.server.server_address[1]
-        os.environ["SALON_SERVE_QUIET"] = "1"
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.serve(site)
         self.profile = tempfile.mkdtemp(prefix="salon-chromium-")
         args = [chromium_path(), "--headless=new", "--use-angle=swiftshader",
                 "--enable-unsafe-swiftshader", "--remote-debugging-port=0",
@@ -49,9 +149,6 @@ class Browser:
         self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=self.log)
         self.browser_ws = self._read_endpoint()
 
-    @property
-    def origin(self):
-        return f"http://127.0.0.1:{self.port}"
 
     def _read_endpoint(self):
         marker = os.path.join(self.profile, "DevToolsActivePort")
@@ -68,6 +165,10 @@ class Browser:
             time.sleep(0.05)
         raise RuntimeError("chromium gave no DevTools endpoint")
 
+    def engine_warnings(self):
+        """What the engine said of the page outside its console: chromium says it all there."""
+        return []
+
     def new_page(self):
         connection = Connection(self.browser_ws)
         target = connection.call("Target.createTarget", url="about:blank")["targetId"]
@@ -75,15 +176,9 @@ class Browser:
         return Page(f"ws://127.0.0.1:{self.browser_ws.split(':')[2].split('/')[0]}/devtools/page/{target}")
 
     def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        end_process(self.process, 10)
         self.log.close()
-        self.server.shutdown()
-        self.server.server_close()
+        self.stop_serving()
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
@@ -133,25 +228,32 @@ class Connection:
         return reply.get("result", {})
 
     def wait_for(self, predicate, timeout):
-        """The first event (from the start) for which predicate is true, or None."""
-        deadline = time.time() + timeout
-        seen = 0
-        with self.lock:
-            while True:
-                for event in self.events[seen:]:
-                    if predicate(event):
-                        return event
-                seen = len(self.events)
-                left = deadline - time.time()
-                if left <= 0:
-                    return None
-                self.lock.wait(min(left, 1.0))
+        return wait_for_predicate(self, predicate, timeout)
 
     def close(self):
         self.ws.close()
 
 
-class Page:
+class PageHelpers:
+    """What every engine's page does the same way, on top of evaluate and console_lines."""
+
+    def trace(self):
+        """The trace events the page printed, as dicts."""
+        return [json.loads(text[len("trace "):]) for level, text in self.console_lines()
+                if text.startswith("trace {")]
+
+    def read_file(self, path):
+        """A file of the game's file system in the page."""
+        data = self.evaluate(
+            f"(() => {{ const b = Module.FS.readFile({json.dumps(path)}); let s = '';"
+            " for (let i = 0; i < b.length; i += 0x8000)"
+            " s += String.fromCharCode.apply(null, b.subarray(i, i + 0x8000));"
+            " return btoa(s); })()")
+        return base64.b64decode(data)
+
+
+
+class Page(PageHelpers):
     def __init__(self, url):
         self.connection = Connection(url)
         for domain in ("Runtime", "Page", "Network", "Log"):
@@ -160,10 +262,31 @@ class Page:
     def call(self, method, **params):
         return self.connection.call(method, **params)
 
+    def before_scripts(self, source):
+        """Runs `source` in every document this tab opens, before the page's own scripts."""
+        self.call("Page.addScriptToEvaluateOnNewDocument", source=source)
+
+    def touch(self, kind, points):
+        """kind touchStart, touchMove, touchEnd or touchCancel; points [(id, {"x", "y"})] in
+        CSS pixels (all fingers still down; none for an end)."""
+        self.call("Input.dispatchTouchEvent", type=kind,
+                  touchPoints=[dict(at, id=i) for i, at in points])
+
+    def key(self, name):
+        """Presses and lets go of a key by its DOM name (Escape, Backspace)."""
+        codes = {"Escape": 27, "Backspace": 8}
+        for kind in ("keyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name,
+                      windowsVirtualKeyCode=codes[name])
+
+    def cookies(self):
+        return self.call("Network.getCookies")["cookies"]
+
     def open_as_phone(self, url, width, height):
         """Opens `url` on a phone's screen of that CSS size (pixel ratio 1, touch)."""
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=1, mobile=True)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         self.open(url)
 
     def open(self, url):
@@ -204,20 +327,6 @@ class Page:
         with self.connection.lock:
             return [e["params"]["request"]["url"] for e in self.connection.events
                     if e.get("method") == "Network.requestWillBeSent"]
-
-    def trace(self):
-        """The trace events the page printed, as dicts."""
-        return [json.loads(text[len("trace "):]) for level, text in self.console_lines()
-                if text.startswith("trace {")]
-
-    def read_file(self, path):
-        """A file of the game's file system in the page."""
-        data = self.evaluate(
-            f"(() => {{ const b = Module.FS.readFile({json.dumps(path)}); let s = '';"
-            " for (let i = 0; i < b.length; i += 0x8000)"
-            " s += String.fromCharCode.apply(null, b.subarray(i, i + 0x8000));"
-            " return btoa(s); })()")
-        return base64.b64decode(data)
 
     def close(self):
         try:

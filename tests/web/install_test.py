@@ -15,7 +15,8 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from browser import Browser, test_arguments  # noqa: E402
+import engines  # noqa: E402
+from browser import test_arguments  # noqa: E402
 
 SITE = BIN = None
 ROOT = os.path.join(HERE, "..", "..")
@@ -37,6 +38,12 @@ def build_site(into, page=None):
     return re.search(r"build (\w+)", out).group(1)
 
 
+# The update and the slow network ask chromium's own protocol (its network conditions, its
+# installability), or would lengthen the other engines' runs for nothing they change.
+chromium_only = unittest.skipIf(engines.chosen() != "chromium", "runs in chromium only: it "
+                                "needs chromium's own protocol, or depends on no engine")
+
+
 class InstallTest(unittest.TestCase):
     def setUp(self):
         self.work = tempfile.mkdtemp(prefix="salon-install-")
@@ -49,7 +56,7 @@ class InstallTest(unittest.TestCase):
         os.symlink(site, self.served)
 
     def start(self):
-        browser = Browser(self.served)
+        browser = engines.launch(self.served)
         self.addCleanup(browser.close)
         return browser
 
@@ -81,8 +88,7 @@ class InstallTest(unittest.TestCase):
         self.visit(browser, page)
         self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
         self.wait_cached(page, build)
-        page.call("Network.emulateNetworkConditions", offline=True, latency=0,
-                  downloadThroughput=-1, uploadThroughput=-1)
+        browser.stop_serving()  # the network off, for every engine alike
         before = len(page.console_lines())
         self.visit(browser, page)
         menus = lambda: [t for _, t in page.console_lines()[before:] if '"name":"MainScreen"' in t]
@@ -90,14 +96,19 @@ class InstallTest(unittest.TestCase):
         while not menus() and time.time() < deadline:
             time.sleep(0.2)
         self.assertTrue(menus(), "no menu offline")
-        time.sleep(0.3)
-        # A screen switch, offline: a girl tapped on the menu opens the selection screen.
-        for kind in ("mousePressed", "mouseReleased"):
-            page.call("Input.dispatchMouseEvent", type=kind, x=595 * WIDTH / 768,
-                      y=(1024 - 200) * HEIGHT / 1024, button="left", clickCount=1)
-        self.assertTrue(page.wait_for_console('"name":"Level_Screen"', 20), "no switch offline")
+        # A screen switch, offline: a girl tapped on the menu opens the selection screen (a
+        # tap again if the first came while the menu faded in).
+        girl = {"x": 595 * WIDTH / 768, "y": (1024 - 200) * HEIGHT / 1024}
+        for _ in range(4):
+            time.sleep(0.3)
+            page.touch("touchStart", [(1, girl)])
+            page.touch("touchEnd", [])
+            if page.wait_for_console('"name":"Level_Screen"', 3):
+                break
+        self.assertTrue(page.wait_for_console('"name":"Level_Screen"', 0), "no switch offline")
         self.assertEqual(page.exceptions(), [])
 
+    @chromium_only
     def test_a_new_build_replaces_the_old_one_whole_at_the_next_start(self):
         old = build_site(os.path.join(self.work, "a"))
         page_b = os.path.join(self.work, "page-b")
@@ -132,6 +143,7 @@ class InstallTest(unittest.TestCase):
         self.assertEqual(said[-1], "salon: build " + new)
         self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
 
+    @chromium_only
     def test_the_manifest_and_icons_make_it_installable(self):
         build_site(os.path.join(self.work, "a"))
         self.serve(os.path.join(self.work, "a"))
@@ -145,6 +157,7 @@ class InstallTest(unittest.TestCase):
         manifest = page.call("Page.getAppManifest")
         self.assertEqual(manifest.get("errors"), [])
 
+    @chromium_only
     def test_on_a_slow_network_the_menu_comes_before_the_rest_of_the_game(self):
         build_site(os.path.join(self.work, "a"))
         self.serve(os.path.join(self.work, "a"))

@@ -20,13 +20,23 @@ import cairo
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from browser import Browser, test_arguments  # noqa: E402
+import engines  # noqa: E402
+from browser import test_arguments  # noqa: E402
 
 SITE = BIN = None
 RUNNER = os.path.join(HERE, "..", "runner")
 WIDTH, HEIGHT = 540, 960
 # Traces do not depend on the surface's size: replays compared by trace draw small and quick.
 SMALL = "180x320"
+# Every breach of the page's security policy, said on the console.
+VIOLATIONS = ("document.addEventListener('securitypolicyviolation', e => console.error("
+              "'csp: ' + e.violatedDirective + ' blocked ' + (e.blockedURI || 'inline') +"
+              " ' at ' + e.sourceFile + ':' + e.lineNumber));")
+ENGINE = engines.chosen()
+# What the engine under the page changes nothing of (the same WebAssembly, the same page
+# code) runs in chromium only, so the other engines' runs stay short.
+chromium_only = unittest.skipIf(ENGINE != "chromium", "runs in chromium only: nothing in it "
+                                "depends on the engine, and the other engines' runs stay short")
 MONKEY_EVENTS = int(os.environ.get("SALON_WEB_MONKEY_EVENTS", "20000"))
 
 
@@ -121,9 +131,10 @@ class PageTest(unittest.TestCase):
                 [sys.executable, os.path.join(RUNNER, "spa_replay.py"), "wash"],
                 capture_output=True, text=True, check=True).stdout,
             "screens.txt": read(os.path.join(HERE, "screens.txt")),
+            "tour.txt": read(os.path.join(RUNNER, "tour.txt")),
         }
         cls.site = make_site(cls.scripts)
-        cls.browser = Browser(cls.site)
+        cls.browser = engines.launch(cls.site)
 
     @classmethod
     def tearDownClass(cls):
@@ -139,9 +150,10 @@ class PageTest(unittest.TestCase):
             self.assertTrue(page.wait_for_console(wait_for, timeout), f"no '{wait_for}' in the page")
         return page
 
-    def replay(self, script, seed, timeout=600, realtime=False, window=f"{WIDTH}x{HEIGHT}"):
+    def replay(self, script, seed, timeout=600, realtime=False, window=f"{WIDTH}x{HEIGHT}",
+               extra=""):
         pace = "&realtime=1" if realtime else ""
-        page = self.open_page(f"?script={script}&seed={seed}&trace=1&window={window}{pace}",
+        page = self.open_page(f"?script={script}&seed={seed}&trace=1&window={window}{pace}{extra}",
                               wait_for="salon: replay", timeout=timeout)
         self.assertFalse(page.wait_for_console("salon: replay failed", 0))
         return page
@@ -166,6 +178,7 @@ class PageTest(unittest.TestCase):
 
     # -- pictures ---------------------------------------------------------------------------
 
+    @chromium_only
     def test_pictures_decode_as_the_native_build_decodes_them(self):
         page = self.open_page()
         deadline = time.time() + 60
@@ -189,10 +202,14 @@ class PageTest(unittest.TestCase):
         work = tempfile.mkdtemp(dir=self.work)
         headless(self.scripts["screens.txt"], 2, work)
         # At its own speed every screenshot comes first in an animation frame, after the
-        # browser has shown the frame before: the picture must still be that frame.
-        for realtime in (False, True):
-            page = self.replay("screens.txt", 2, realtime=realtime)
-            self.compare_screens(page, work, "realtime" if realtime else "fast")
+        # browser has shown the frame before: the picture must still be that frame. WebGL 1,
+        # an old tablet's, draws the same.
+        runs = (("fast", False, 2), ("realtime", True, 2), ("webgl1", False, 1))
+        for pace, realtime, webgl in runs if ENGINE == "chromium" else runs[:1]:
+            page = self.replay("screens.txt", 2, realtime=realtime,
+                               extra="&webgl=1" if webgl == 1 else "")
+            self.assertTrue(page.wait_for_console(f"salon: drawing with WebGL {webgl}", 0))
+            self.compare_screens(page, work, pace)
 
     def compare_screens(self, page, work, pace):
         for name in ("menu", "selection", "spa", "makeup", "dressup"):
@@ -207,8 +224,7 @@ class PageTest(unittest.TestCase):
     # -- touch ------------------------------------------------------------------------------
 
     def touch(self, page, kind, points):
-        page.call("Input.dispatchTouchEvent", type=kind,
-                  touchPoints=[dict(to_css(x, y), id=i) for i, (x, y) in points])
+        page.touch(kind, [(i, to_css(x, y)) for i, (x, y) in points])
 
     def dump(self, page):
         return json.loads(page.evaluate(
@@ -219,17 +235,37 @@ class PageTest(unittest.TestCase):
         self.assertTrue(page.wait_for_console(f'"event":"scene","name":"{name}"', timeout),
                         f"{name} never came")
 
-    def test_real_touch_plays_the_spa(self):
-        page = self.open_page()
-        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        self.wait_scene(page, "MainScreen")
-        for point, screen in (((595, 200), "Level_Screen"), ((142, 300), "Spa_View")):
+    def tap_into(self, page, point, screen, tries=4):
+        """Taps `point` until `screen` comes, as a child taps again: a tap during the fade
+        into the screen before is not taken, and slower engines are longer in it."""
+        for _ in range(tries):
             time.sleep(0.3)
             self.touch(page, "touchStart", [(1, point)])
             self.touch(page, "touchEnd", [])
-            self.wait_scene(page, screen)
-            # The touch let the page sound (the browser runs with a user-gesture policy).
-            self.assertEqual(page.evaluate("Module._salon_sound_unlocked()"), 1)
+            if page.wait_for_console(f'"event":"scene","name":"{screen}"', 2):
+                return
+        self.fail(f"{screen} never came")
+
+    @unittest.skipIf(ENGINE == "firefox", "Firefox keeps its audio context suspended "
+                     "on this machine, which has no sound device, touch or not")
+    def test_the_first_touch_lets_the_page_sound(self):
+        page = self.open_page()
+        self.wait_scene(page, "MainScreen")
+        unlocked = "Module._salon_sound_unlocked()"
+        # WebKit, as Safari, holds the sound until a touch; headless chromium lets it run.
+        if self.browser.engine == "webkit":
+            self.assertEqual(page.evaluate(unlocked), 0)
+        self.tap_into(page, (595, 200), "Level_Screen")
+        deadline = time.time() + 5
+        while page.evaluate(unlocked) != 1 and time.time() < deadline:
+            time.sleep(0.1)
+        self.assertEqual(page.evaluate(unlocked), 1)
+
+    def test_real_touch_plays_the_spa(self):
+        page = self.open_page()
+        self.wait_scene(page, "MainScreen")
+        for point, screen in (((595, 200), "Level_Screen"), ((142, 300), "Spa_View")):
+            self.tap_into(page, point, screen)
         time.sleep(1.0)
         down, moves = wash_moves(self.scripts["spa_replay.txt"])
         self.touch(page, "touchStart", [(1, down)])
@@ -239,10 +275,14 @@ class PageTest(unittest.TestCase):
         time.sleep(0.1)
         held = centre(find_node(self.dump(page), "Move_Soap"))
         # A second finger while the soap is held moves nothing.
-        self.touch(page, "touchStart", [(1, moves[19]), (2, (650, 850))])
-        self.touch(page, "touchMove", [(1, moves[19]), (2, (600, 800))])
-        time.sleep(0.1)
-        self.assertEqual(centre(find_node(self.dump(page), "Move_Soap")), held)
+        with self.subTest("a second finger"):
+            if ENGINE == "webkit":
+                self.skipTest("WebKitWebDriver here drives one touch point: a second pointer "
+                              "moves the first")
+            self.touch(page, "touchStart", [(1, moves[19]), (2, (650, 850))])
+            self.touch(page, "touchMove", [(1, moves[19]), (2, (600, 800))])
+            time.sleep(0.1)
+            self.assertEqual(centre(find_node(self.dump(page), "Move_Soap")), held)
         # A cancelled touch puts the soap home, in the panel where it was picked up.
         self.touch(page, "touchCancel", [])
         time.sleep(1.5)
@@ -302,7 +342,7 @@ class PageTest(unittest.TestCase):
         script = ("at 1.6 tap 595 200\nat 5.0 screenshot restored.png\n")
         site_page = self.browser.new_page()
         self.addCleanup(site_page.close)
-        site_page.call("Page.addScriptToEvaluateOnNewDocument", source="""
+        site_page.before_scripts("""
             const log = console.log;
             console.log = function (...a) {
               log.apply(console, a);
@@ -316,8 +356,10 @@ class PageTest(unittest.TestCase):
             };""")
         with open(os.path.join(self.site, "lost.txt"), "w") as f:
             f.write(script)
+        # At its own speed: Firefox tells of the loss only frames after it, and a replay
+        # running flat out would take its screenshot on the lost context in between.
         site_page.open_as_phone(f"{self.browser.origin}/index.html?script=lost.txt&seed=4&trace=1"
-                                f"&window={WIDTH}x{HEIGHT}", WIDTH, HEIGHT)
+                                f"&window={WIDTH}x{HEIGHT}&realtime=1", WIDTH, HEIGHT)
         self.assertTrue(site_page.wait_for_console("salon: replay", 120))
         self.assertTrue(site_page.wait_for_console("the WebGL context is back", 0))
         work = tempfile.mkdtemp(dir=self.work)
@@ -327,6 +369,7 @@ class PageTest(unittest.TestCase):
             f.write(site_page.read_file("/restored.png"))
         self.assertLess(mean_difference(os.path.join(work, "restored.png"), web), 3.0)
 
+    @chromium_only
     def test_a_hidden_page_pauses_the_music_and_showing_it_resumes(self):
         page = self.open_page()
         self.wait_scene(page, "MainScreen")
@@ -342,14 +385,12 @@ class PageTest(unittest.TestCase):
         self.assertTrue(page.wait_for_console('"event":"music_resume"', 5))
         self.assertEqual(page.evaluate(state), 0)
 
+    @chromium_only
     def test_quit_ends_the_game_and_says_goodbye(self):
         page = self.open_page()
         self.wait_scene(page, "MainScreen")
         time.sleep(0.5)
-        page.call("Input.dispatchKeyEvent", type="keyDown", key="Escape", code="Escape",
-                  windowsVirtualKeyCode=27)
-        page.call("Input.dispatchKeyEvent", type="keyUp", key="Escape", code="Escape",
-                  windowsVirtualKeyCode=27)
+        page.key("Escape")
         self.assertTrue(page.wait_for_console('"method":"showExitDialog"', 5))
         self.assertTrue(page.wait_for_console("dialog: Do you want to quit the game?", 5))
         page.evaluate("[...document.querySelectorAll('#dialog-buttons button')]"
@@ -508,7 +549,8 @@ class PageTest(unittest.TestCase):
 
     def test_a_monkey_reaches_every_screen_and_the_page_stays_private(self):
         page = self.open_page(f"?monkey={MONKEY_EVENTS}&seed=11&window={SMALL}", wait_for=None)
-        memory = "[Module.HEAPU8.length, performance.memory.usedJSHeapSize]"
+        # Only chromium tells the JavaScript heap's size.
+        memory = "[Module.HEAPU8.length, performance.memory ? performance.memory.usedJSHeapSize : 0]"
         start = time.time()
         samples = []
         while not page.wait_for_console("salon: replay", 2):
@@ -522,7 +564,8 @@ class PageTest(unittest.TestCase):
         if MONKEY_EVENTS >= 20000:
             self.assertEqual(reached.group(1), reached.group(2), report[-400:])
         self.assertEqual(page.exceptions(), [])
-        webgl = [t for _, t in page.console_lines() if "WebGL" in t or "GL_INVALID" in t]
+        webgl = [t for _, t in page.console_lines() if ("WebGL" in t or "GL_INVALID" in t)
+                 and not t.startswith("salon: drawing with")] + self.browser.engine_warnings()
         self.assertEqual(webgl, [])
         # Memory: after the first quarter of the run (every screen visited), flat.
         first, last = samples[len(samples) // 4], samples[-1]
@@ -534,10 +577,39 @@ class PageTest(unittest.TestCase):
         elsewhere = [u for u in page.requests()
                      if not u.startswith(self.browser.origin + "/") and not u.startswith(("data:", "blob:"))]
         self.assertEqual(elsewhere, [])
-        self.assertEqual(page.call("Network.getCookies")["cookies"], [])
+        self.assertEqual(page.cookies(), [])
+
+    # -- the page's security policy -------------------------------------------------------
+
+    def test_every_screen_plays_under_the_strict_security_policy(self):
+        def watched(query):
+            page = self.browser.new_page()
+            self.addCleanup(page.close)
+            page.before_scripts(VIOLATIONS)
+            page.open_as_phone(f"{self.browser.origin}/index.html{query}", WIDTH, HEIGHT)
+            return page
+
+        def no_breach(page):
+            self.assertEqual([t for _, t in page.console_lines() if t.startswith("csp: ")], [])
+            self.assertEqual(page.exceptions(), [])
+
+        tour = watched(f"?script=tour.txt&seed=1&trace=1&window={SMALL}")
+        self.assertTrue(tour.wait_for_console("salon: replay", 600), "the tour never ended")
+        scenes = {e["name"] for e in tour.trace() if e["event"] == "scene"}
+        self.assertGreaterEqual(len(scenes), 6, scenes)
+        no_breach(tour)
+        tour.close()  # one page at a time: a page in the background may not be drawn
+        # Live, the files come while the child plays and the service worker starts.
+        page = watched("?trace=1")
+        self.wait_scene(page, "MainScreen")
+        page.evaluate("SalonAssets.allSettled().then(() => navigator.serviceWorker.ready)")
+        no_breach(page)
+        policy = page.evaluate("fetch('index.html').then(r => r.headers.get('Content-Security-Policy'))")
+        self.assertIn("'wasm-unsafe-eval'", policy)
 
     # -- bad input --------------------------------------------------------------------------
 
+    @chromium_only
     def test_a_missing_asset_gives_one_line_and_the_game_goes_on(self):
         site = make_site({})
         self.addCleanup(shutil.rmtree, site, True)
@@ -545,7 +617,7 @@ class PageTest(unittest.TestCase):
         os.unlink(assets)
         shutil.copytree(os.path.join(SITE, "assets"), assets,
                         ignore=lambda d, names: ["title.mp3"] if d == os.path.join(SITE, "assets") else [])
-        browser = Browser(site)
+        browser = engines.launch(site)
         self.addCleanup(browser.close)
         page = browser.new_page()
         page.open(browser.origin + "/index.html?trace=1&seed=1")
@@ -557,6 +629,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(len(lines), 1, lines)
         self.assertEqual(page.exceptions(), [])
 
+    @chromium_only
     def test_an_unknown_script_is_said_and_nothing_replays(self):
         for name in ("nope.txt", "../etc/passwd", "http%3A%2F%2Fexample.com%2Fx"):
             with self.subTest(script=name):

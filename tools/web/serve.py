@@ -3,7 +3,9 @@
 
 The page needs little of its server: the right MIME types (WebAssembly compiles while it
 downloads only as application/wasm), the files compressed beside them (.br, .gz) where the
-browser takes them, no stale copies while developing, and nothing sent elsewhere.
+browser takes them, no stale copies while developing, and nothing sent elsewhere: a strict
+Content-Security-Policy (the page's own origin only, no inline script, no frames) says so to
+the browser too.
 `--host 0.0.0.0` makes it reachable from a phone on the same network.
 """
 import argparse
@@ -25,6 +27,15 @@ TYPES = {
     ".webmanifest": "application/manifest+json",
 }
 
+# A children's page: everything from its own origin, WebAssembly compiled from its own code,
+# no inline script, style or event handler, nothing framed and no framing. The nginx
+# configuration (tools/web/nginx.conf) sends the same.
+CONTENT_SECURITY_POLICY = (
+    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
+    "img-src 'self' blob: data:; media-src 'self' blob:; connect-src 'self'; "
+    "worker-src 'self'; manifest-src 'self'; object-src 'none'; frame-src 'none'; "
+    "child-src 'none'; frame-ancestors 'none'; base-uri 'none'; form-action 'none'")
+
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
@@ -33,6 +44,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Cache-Control", "no-cache")
         self.send_header("X-Content-Type-Options", "nosniff")
         self.send_header("Referrer-Policy", "no-referrer")
+        self.send_header("Content-Security-Policy", CONTENT_SECURITY_POLICY)
         super().end_headers()
 
     def send_head(self):

@@ -171,8 +171,7 @@ def main():
     with open(boot, "w", encoding="utf-8") as f:
         f.write(text.replace(BUILD_MARK, build))
 
-    files = ["./", "index.html", "assets.js", "boot.js", "style.css", "salon.js", "salon.wasm",
-             "manifest.webmanifest"] + ["icons/" + n for n in ICONS] + ["assets/files.txt"]
+    files = ["./", *sorted(os.listdir(page)), "salon.js", "salon.wasm", "manifest.webmanifest"] + ["icons/" + n for n in ICONS] + ["assets/files.txt"]
     files += ["assets/" + url(path) for _, path in listed]
     with open(os.path.join(HERE, "sw.js"), encoding="utf-8") as f:
         worker = f.read()
@@ -188,7 +187,7 @@ def main():
     total = sum(size for size, _ in listed)
     print(f"site: build {build}, {len(listed)} asset files, {total / 1e6:.1f} MB"
           f" ({packed} packed pictures left out){'' if brotli else ', no brotli: gzip only'}")
-    print_download(site, listed)
+    print_download(site, listed, sorted(os.listdir(page)))
 
 
 def served_size(path):
@@ -199,9 +198,8 @@ def served_size(path):
     return 0
 
 
-def print_download(site, listed):
-    page = sum(served_size(os.path.join(site, n))
-               for n in ("index.html", "assets.js", "boot.js", "style.css"))
+def print_download(site, listed, page_files):
+    page = sum(served_size(os.path.join(site, n)) for n in page_files)
     code = sum(served_size(os.path.join(site, n)) for n in ("salon.js", "salon.wasm"))
     parts = [("page", page), ("code", code)]
     for i, (screen, _) in enumerate(SCREENS):

@@ -9,8 +9,11 @@
 //   ?until=S       a replay ends after S seconds of game time
 //   ?frames=1      a replay prints each screen's median and worst frame time
 //   ?realtime=1    a replay plays at its own speed, a frame each animation frame
+//   ?webgl=1       WebGL 1 even where the browser has WebGL 2 (an old device's way)
 'use strict';
 function salonBoot() {
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
+    return SalonTrouble.show('wasm');
   // Stamped by tools/web/site.py: the build this page belongs to.
   const kBuild = '__SALON_BUILD__';
   const kAssets = '/assets';
@@ -61,11 +64,15 @@ function salonBoot() {
   // runner. A file the server does not have is left out: the game says so once when it needs
   // it, and goes on.
   const replaying = query.has('script') || query.has('monkey');
-  function fetchAssets() {
+  function fetchList() {
     return fetch('assets/files.txt', {cache: 'no-store'}).then(response => {
       if (!response.ok) throw new Error('the asset list is missing (HTTP ' + response.status + ')');
       return response.text();
-    }).then(text => {
+    });
+  }
+  function fetchAssets() {
+    // One try more, as for every file: a phone's connection drops for a moment.
+    return fetchList().catch(() => new Promise(r => setTimeout(r, 1000)).then(fetchList)).then(text => {
       // The list names its build: one other than the page's would be a mix of two builds.
       const listed = (/^# build (\S+)/.exec(text) || [])[1];
       console.log('salon: build ' + kBuild + (listed === kBuild ? '' : ', asset list of build ' + listed));
@@ -83,8 +90,28 @@ function salonBoot() {
     FS.writeFile(path, bytes);
   }
 
+  // Without the storage nothing is kept between visits; the game plays on all the same.
+  function openSaved() {
+    const refused = error => {
+      console.warn('salon: the saved files cannot be read: ' + error);
+      SalonTrouble.note('storage');
+    };
+    try {
+      FS.mount(IDBFS, {}, kSaved);
+    } catch (e) {
+      refused(e);
+      return Promise.resolve();
+    }
+    return new Promise(resolve => FS.syncfs(true, error => {
+      if (error) refused(error);
+      resolve();
+    }));
+  }
+
+  let started = false;
   window.Module = {
     canvas: document.getElementById('canvas'),
+    newestWebGL: query.get('webgl') === '1' ? 1 : 2,
     print: line => console.log(line),
     printErr: line => console.warn(line),
     preRun: [() => {
@@ -93,11 +120,7 @@ function salonBoot() {
       FS.mkdir(kSaved);
       // A replay or a monkey starts as a new player does, with nothing kept (the switches in
       // particular), and leaves the player's storage alone.
-      if (!replaying) FS.mount(IDBFS, {}, kSaved);
-      const saved = replaying ? Promise.resolve() : new Promise(resolve => FS.syncfs(true, error => {
-        if (error) console.warn('salon: the saved files cannot be read: ' + error);
-        resolve();
-      }));
+      const saved = replaying ? Promise.resolve() : openSaved();
       Promise.all([assets, script, saved]).then(([, replay]) => {
         SalonAssets.connect((path, bytes) => writeFile(kAssets + '/' + path, bytes));
         if (replay) {
@@ -106,18 +129,29 @@ function salonBoot() {
         }
         Module.removeRunDependency('salon-files');
       }, error => {
-        label.textContent = 'The game could not load: ' + error.message;
         console.error('salon: ' + error.message);
+        SalonTrouble.show('network');
       });
     }],
+    // Before the start, the code did not come whole; after it, the game broke.
+    onAbort: what => {
+      console.error('salon: aborted: ' + what);
+      SalonTrouble.show(started ? 'crash' : 'network');
+    },
     onRuntimeInitialized: () => {
+      started = true;
       document.getElementById('loading').hidden = true;
       Module.callMain(args);
     },
   };
 
   document.getElementById('play-again').addEventListener('click', () => location.reload());
-  window.addEventListener('error', e => console.error('salon: page error: ' + e.message));
+  window.addEventListener('error', e => {
+    console.error('salon: page error: ' + e.message);
+    if (e.error instanceof WebAssembly.RuntimeError) SalonTrouble.show('crash');
+  });
+  // A long press shows no menu over the game.
+  Module.canvas.addEventListener('contextmenu', e => e.preventDefault());
 
   // After the first visit the game is cached whole and plays with the network off. The
   // worker comes once every file is here, so the first visit downloads nothing twice.
@@ -136,13 +170,18 @@ function salonBoot() {
     });
   }
 
-  const code = document.createElement('script');
-  code.src = 'salon.js';
-  code.onerror = () => {
-    label.textContent = 'The game could not load.';
-    console.error('salon: salon.js could not be loaded');
-  };
-  document.body.appendChild(code);
+  function loadCode(triesLeft) {
+    const code = document.createElement('script');
+    code.src = 'salon.js';
+    code.onerror = () => {
+      code.remove();
+      if (triesLeft > 0) return setTimeout(() => loadCode(triesLeft - 1), 1000);
+      console.error('salon: salon.js could not be loaded');
+      SalonTrouble.show('network');
+    };
+    document.body.appendChild(code);
+  }
+  loadCode(1);
 }
 
 // A new build that came in on an earlier visit takes over now, at a start, before anything
