@@ -19,7 +19,9 @@ int CellCategory(int tag) {
 VEScrollView* AddItemStrip(Layer& owner, SEL_CallFuncN handler, const std::string& member) {
     VEScrollView* strip = VEScrollView::create();
     strip->setName(member);
-    strip->setIphone5Offset({0, 100});
+    // The start offset lifts the first cells into the view the squeezed layer gives a tall
+    // phone; at 3:4 the view is the strip's own size and they start at its top.
+    strip->setIphone5Offset({0, CurrentShape().mix(0, 100)});
     strip->setPosition(DesignPos(1200, 470));
     strip->setViewSize({200 * POSX(), 350 * POSY()});
     strip->m_nScrollType = VEScrollView::kVertical;

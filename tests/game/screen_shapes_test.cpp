@@ -12,7 +12,9 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "game/Globals.h"
 #include "tests/game/GameTest.h"
+#include "widgets/VEScrollView.h"
 
 using engine::Node;
 using engine::Rect;
@@ -85,10 +87,35 @@ protected:
         std::map<std::string, Seen> nodes;
         engine::Image picture;
     };
+    // What each tap on a control or a strip cell did: the screen and the look after it.
+    std::vector<std::string> outcomes;
+
+    void tapAndNote(const std::string& name) {
+        tapOn(name);
+        game->advance(0.6);
+        outcomes.push_back(name + " -> " + game->scenesEntered().back() + " " + LookJson());
+    }
+    // Taps the middle of the first cells an open strip shows.
+    void tapCells(const std::string& strip, int cells) {
+        auto* s = dynamic_cast<VEScrollView*>(member(strip));
+        if (!s) return;
+        int tapped = 0;
+        for (Node* cell : s->getAllCells()) {
+            if (tapped == cells) break;
+            engine::Size size = cell->contentSize();
+            engine::Vec2 p = cell->convertToWorldSpace({size.width / 2, size.height / 2});
+            game->tap(p.x, p.y);
+            game->advance(0.6);
+            outcomes.push_back(strip + " cell " + std::to_string(cell->tag()) + " -> " +
+                               LookJson());
+            ++tapped;
+        }
+    }
 
     // The screens of the table, by touch from the main menu, at one shape.
     std::map<std::string, Look> tour(const Shape& shape) {
         launch(1, true, shape.width, shape.height);
+        outcomes.clear();
         std::map<std::string, Look> looks;
         auto look = [&](const std::string& what) {
             game->step(2);
@@ -118,9 +145,10 @@ protected:
         tapOn("Makeup_Home");
         EXPECT_TRUE(reach("Mackup_view", 1));
         game->advance(1);
-        tapOn("Panel_Hair");
-        game->advance(1);
+        for (const char* button : {"Panel_Eye", "Panel_Blusher", "Panel_Hair"}) tapAndNote(button);
+        game->advance(0.4);
         look("makeup strip");
+        tapCells("Item_Scroll1", 2);
         game->back();
         EXPECT_TRUE(reach("Level_Screen", 3));
         game->advance(4);
@@ -128,6 +156,8 @@ protected:
         EXPECT_TRUE(reach("DressUp_View", 1));
         game->advance(2);
         look("dress-up");
+        tapAndNote("Category_Btn1");
+        tapCells("Item_Scroll1", 2);
         return looks;
     }
 };
@@ -136,9 +166,13 @@ protected:
 
 TEST_F(ScreenShapes, EveryShapeIsFilledAndShowsWhatThePhoneShows) {
     std::map<std::string, Look> phone = tour(kPhone);
+    const std::vector<std::string> phoneOutcomes = outcomes;
+    ASSERT_GE(phoneOutcomes.size(), 8u);
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.name);
         std::map<std::string, Look> looks = tour(shape);
+        // A tap on the middle of each control and cell does what it does on the phone.
+        EXPECT_EQ(outcomes, phoneOutcomes);
         for (const auto& [screen, want] : phone) {
             SCOPED_TRACE(screen);
             ASSERT_EQ(looks.count(screen), 1u);
