@@ -314,6 +314,7 @@ class PageTest(unittest.TestCase):
         self.touch(page, "touchEnd", [])
         self.assertTrue(rewarded(), "no praise")
 
+    @chromium_only
     def test_after_the_first_touch_made_the_page_fullscreen_a_drag_still_washes(self):
         page = self.open_page()
         page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
@@ -421,6 +422,7 @@ class PageTest(unittest.TestCase):
             " const kids = [...card.children].map(c => c.getBoundingClientRect());"
             " return [kids[0].top - box.top, box.bottom - kids[kids.length - 1].bottom]; })()")
 
+    @chromium_only
     def test_the_exit_dialog_speaks_by_pictures_and_the_back_key_closes_it(self):
         page = self.open_page()
         self.wait_scene(page, "MainScreen")
@@ -486,6 +488,7 @@ class PageTest(unittest.TestCase):
             " b.className === 'answer' && b.textContent !== right : b.textContent === which);"
             f" b.click(); }})({json.dumps(which)})")
 
+    @chromium_only
     def test_a_grown_ups_question_stands_before_the_share_sheet_and_saves_are_all_kept(self):
         page = self.open_page()
         page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)

@@ -177,7 +177,20 @@ class Page(PageHelpers, W3CInput):
 
     def open_as_phone(self, url, width, height):
         self.phone = (width, height)
+        # The game lays itself out for the page's shape, so the page gets the phone's size
+        # exactly: the window is measured on a blank page and grown by what its frame takes.
         self._command("POST", "/window/rect", {"width": width, "height": height + 80})
+        self._command("POST", "/url", {"url": "about:blank"})
+        inner = None
+        for _ in range(10):  # the page before may still be unloading
+            try:
+                inner = self.evaluate("[window.innerWidth, window.innerHeight]")
+                break
+            except RuntimeError:
+                time.sleep(0.2)
+        if inner and inner != [width, height]:
+            self._command("POST", "/window/rect", {"width": 2 * width - inner[0],
+                                                   "height": height + 80 + height - inner[1]})
         self.open(url)
 
     def open(self, url):
