@@ -14,6 +14,7 @@ import sys
 import tempfile
 import threading
 import time
+import unittest
 
 import websocket  # python3-websocket
 
@@ -234,8 +235,25 @@ class Connection:
         self.ws.close()
 
 
+def find_node(tree, name):
+    """The node of that name in a scene dump, depth first."""
+    if tree.get("name") == name:
+        return tree
+    for child in tree.get("children", []):
+        found = find_node(child, name)
+        if found:
+            return found
+    return None
+
+
 class PageHelpers:
     """What every engine's page does the same way, on top of evaluate and console_lines."""
+
+    def dump_scene(self):
+        """The running scene's node tree, as the headless runner's dump writes it."""
+        return json.loads(self.evaluate(
+            "(() => { const p = Module._salon_dump_scene(); const s = Module.UTF8ToString(p);"
+            " Module._free(p); return s; })()"))
 
     def trace(self):
         """The trace events the page printed, as dicts."""
@@ -334,6 +352,13 @@ class Page(PageHelpers):
         except Exception:
             pass
         self.connection.close()
+
+
+def run_page_tests(module_name, doc):
+    """A page test's main: SITE and BIN of the module from its command line, then unittest."""
+    module = sys.modules[module_name]
+    module.SITE, module.BIN, rest = test_arguments(doc)
+    unittest.main(module=module, argv=rest, verbosity=2)
 
 
 def test_arguments(doc):

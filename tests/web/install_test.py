@@ -16,7 +16,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import engines  # noqa: E402
-from browser import test_arguments  # noqa: E402
+from browser import run_page_tests  # noqa: E402
 
 SITE = BIN = None
 ROOT = os.path.join(HERE, "..", "..")
@@ -201,11 +201,5 @@ class InstallTest(unittest.TestCase):
         self.assertEqual(page.exceptions(), [])
 
 
-def main():
-    global SITE, BIN
-    SITE, BIN, rest = test_arguments(__doc__)
-    unittest.main(argv=rest, verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    run_page_tests(__name__, __doc__)

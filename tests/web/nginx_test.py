@@ -22,7 +22,7 @@ import urllib.parse
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "web"))
-from browser import Browser, free_ports, test_arguments  # noqa: E402
+from browser import run_page_tests, Browser, free_ports  # noqa: E402
 import serve  # noqa: E402
 
 SITE = BIN = None
@@ -176,11 +176,5 @@ class NginxTest(unittest.TestCase):
                           and not u.startswith(("data:", "blob:", "about:"))], [])
 
 
-def main():
-    global SITE, BIN
-    SITE, BIN, rest = test_arguments(__doc__)
-    unittest.main(argv=rest, verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    run_page_tests(__name__, __doc__)

@@ -21,7 +21,7 @@ import cairo
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import engines  # noqa: E402
-from browser import test_arguments  # noqa: E402
+from browser import find_node, run_page_tests  # noqa: E402
 
 SITE = BIN = None
 RUNNER = os.path.join(HERE, "..", "runner")
@@ -87,16 +87,6 @@ def mean_difference(a_png, b_png):
 def to_css(x, y):
     """A design point (origin bottom left) on the 540 x 960 canvas, in CSS pixels."""
     return {"x": x * WIDTH / 768, "y": (1024 - y) * HEIGHT / 1024}
-
-
-def find_node(tree, name):
-    if tree.get("name") == name:
-        return tree
-    for child in tree.get("children", []):
-        found = find_node(child, name)
-        if found:
-            return found
-    return None
 
 
 def centre(node):
@@ -227,9 +217,7 @@ class PageTest(unittest.TestCase):
         page.touch(kind, [(i, to_css(x, y)) for i, (x, y) in points])
 
     def dump(self, page):
-        return json.loads(page.evaluate(
-            "(() => { const p = Module._salon_dump_scene(); const s = Module.UTF8ToString(p);"
-            " Module._free(p); return s; })()"))
+        return page.dump_scene()
 
     def wait_scene(self, page, name, timeout=60):
         self.assertTrue(page.wait_for_console(f'"event":"scene","name":"{name}"', timeout),
@@ -646,11 +634,5 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(fetched, [])
 
 
-def main():
-    global SITE, BIN
-    SITE, BIN, rest = test_arguments(__doc__)
-    unittest.main(argv=rest, verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    run_page_tests(__name__, __doc__)

@@ -5,7 +5,6 @@ that shape (a tap on each thing's picture does what it should, up to the setting
 
   shapes_test.py SITE_DIR NATIVE_BIN_DIR [unittest options]
 """
-import json
 import os
 import sys
 import time
@@ -13,21 +12,11 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from browser import Browser, test_arguments  # noqa: E402
+from browser import Browser, find_node, run_page_tests  # noqa: E402
 
 SITE = BIN = None
 # CSS size and pixel ratio: most phones sold now (9:20), and an iPad (3:4).
 SHAPES = [(412, 915, 2.625), (768, 1024, 2)]
-
-
-def find_node(tree, name):
-    if tree.get("name") == name:
-        return tree
-    for child in tree.get("children", []):
-        found = find_node(child, name)
-        if found:
-            return found
-    return None
 
 
 class PageShapes(unittest.TestCase):
@@ -39,18 +28,13 @@ class PageShapes(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.close()
 
-    def dump(self, page):
-        return json.loads(page.evaluate(
-            "(() => { const p = Module._salon_dump_scene(); const s = Module.UTF8ToString(p);"
-            " Module._free(p); return s; })()"))
-
     def wait_scene(self, page, name, timeout=60):
         self.assertTrue(page.wait_for_console(f'"event":"scene","name":"{name}"', timeout),
                         f"{name} never came")
 
     def tap(self, page, name, width, height):
         """A finger on the middle of a node's picture, wherever this shape put it."""
-        node = find_node(self.dump(page), name)
+        node = find_node(page.dump_scene(), name)
         self.assertIsNotNone(node, name)
         x, y, w, h = node["box"]
         point = {"x": (x + w / 2) * width / 768, "y": (1024 - y - h / 2) * height / 1024, "id": 1}
@@ -81,7 +65,7 @@ class PageShapes(unittest.TestCase):
                         time.sleep(1.5)
                     self.tap(page, "Btn_Setting", width, height)
                     time.sleep(2.0)
-                    tree = self.dump(page)
+                    tree = page.dump_scene()
                     gear, share = find_node(tree, "Btn_Setting"), find_node(tree, "Btn_Share")
                     self.assertTrue(share["visible"], "the share button came out")
                     # Fanned out to the right of the gear, all on the screen.
@@ -92,11 +76,5 @@ class PageShapes(unittest.TestCase):
                     page.close()
 
 
-def main():
-    global SITE, BIN
-    SITE, BIN, rest = test_arguments(__doc__)
-    unittest.main(argv=rest, verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    run_page_tests(__name__, __doc__)

@@ -13,7 +13,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from browser import Browser, test_arguments  # noqa: E402
+from browser import run_page_tests, Browser  # noqa: E402
 
 SITE = BIN = None
 WIDTH, HEIGHT = 540, 960
@@ -123,11 +123,5 @@ class TroubleTest(unittest.TestCase):
         self.assertEqual(page.exceptions(), [])
 
 
-def main():
-    global SITE, BIN
-    SITE, BIN, rest = test_arguments(__doc__)
-    unittest.main(argv=rest, verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    run_page_tests(__name__, __doc__)
