@@ -64,11 +64,16 @@ class PageShapes(unittest.TestCase):
                         self.wait_scene(page, screen)
                         time.sleep(1.5)
                     self.tap(page, "Btn_Setting", width, height)
-                    time.sleep(2.0)
-                    tree = page.dump_scene()
-                    gear, share = find_node(tree, "Btn_Setting"), find_node(tree, "Btn_Share")
+                    # Fanned out to the right of the gear, all on the screen: under a loaded
+                    # software GPU the frames, and the game's time with them, come slowly.
+                    deadline = time.time() + 30
+                    while True:
+                        tree = page.dump_scene()
+                        gear, share = find_node(tree, "Btn_Setting"), find_node(tree, "Btn_Share")
+                        if share["box"][0] > gear["box"][0] + 200 or time.time() > deadline:
+                            break
+                        time.sleep(0.5)
                     self.assertTrue(share["visible"], "the share button came out")
-                    # Fanned out to the right of the gear, all on the screen.
                     self.assertGreater(share["box"][0], gear["box"][0] + 200)
                     self.assertLessEqual(share["box"][0] + share["box"][2], 768.5)
                     self.assertEqual(page.exceptions(), [])
