@@ -79,6 +79,23 @@ def wait_for_predicate(connection, predicate, timeout):
             connection.lock.wait(min(left, 1.0))
 
 
+def send_and_wait(connection, method, params, timeout):
+    """Sends one numbered command over a connection's websocket and waits for its reply (both
+    DevTools and WebDriver BiDi number their commands and answer by number)."""
+    with connection.lock:
+        connection.next_id += 1
+        call_id = connection.next_id
+    connection.ws.send(json.dumps({"id": call_id, "method": method, "params": params}))
+    deadline = time.time() + timeout
+    with connection.lock:
+        while call_id not in connection.replies:
+            left = deadline - time.time()
+            if left <= 0 or getattr(connection, "closed", False):
+                raise TimeoutError(f"{method}: no reply")
+            connection.lock.wait(left)
+        return connection.replies.pop(call_id)
+
+
 def free_ports(count, first, last):
     """`count` ports of 127.0.0.1 nobody listens on, from first to last (a range of our own,
     apart from other developers' browser tests)."""
@@ -212,18 +229,7 @@ class Connection:
                 self.lock.notify_all()
 
     def call(self, method, timeout=120, **params):
-        with self.lock:
-            self.next_id += 1
-            call_id = self.next_id
-        self.ws.send(json.dumps({"id": call_id, "method": method, "params": params}))
-        deadline = time.time() + timeout
-        with self.lock:
-            while call_id not in self.replies:
-                left = deadline - time.time()
-                if left <= 0 or getattr(self, "closed", False):
-                    raise TimeoutError(f"{method}: no reply")
-                self.lock.wait(left)
-            reply = self.replies.pop(call_id)
+        reply = send_and_wait(self, method, params, timeout)
         if "error" in reply:
             raise RuntimeError(f"{method}: {reply['error']}")
         return reply.get("result", {})

@@ -16,7 +16,8 @@ import time
 import websocket  # python3-websocket
 
 from actions import W3CInput
-from browser import PageHelpers, ServedBrowser, end_process, free_ports, wait_for_predicate, Xvfb
+from browser import (PageHelpers, ServedBrowser, end_process, free_ports, send_and_wait,
+                     wait_for_predicate, Xvfb)
 
 # Quiet and private: nothing fetched from Mozilla while a test runs, no first-run pages.
 PREFS = {
@@ -77,18 +78,7 @@ class Bidi:
                 self.lock.notify_all()
 
     def call(self, method, timeout=120, **params):
-        with self.lock:
-            self.next_id += 1
-            call_id = self.next_id
-        self.ws.send(json.dumps({"id": call_id, "method": method, "params": params}))
-        deadline = time.time() + timeout
-        with self.lock:
-            while call_id not in self.replies:
-                left = deadline - time.time()
-                if left <= 0 or self.closed:
-                    raise TimeoutError(f"{method}: no reply")
-                self.lock.wait(left)
-            reply = self.replies.pop(call_id)
+        reply = send_and_wait(self, method, params, timeout)
         if reply.get("type") == "error":
             raise RuntimeError(f"{method}: {reply.get('error')}: {reply.get('message')}")
         return reply.get("result", {})
