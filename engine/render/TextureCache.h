@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/AtlasIndex.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageLoader.h"
 #include "engine/render/Texture2D.h"
@@ -27,6 +28,12 @@ class FileSystem;
 //
 // Images with an outline in "outlines.txt" (beside the atlas index) carry it on their texture,
 // so sprites draw only their visible part; an image without one draws as a quad.
+//
+// Pictures come from one of two sets the asset build draws: the design's own pixels, or twice
+// as many in "2x/" for screens that magnify the design (with its own atlas pages, outlines and
+// a "sizes.txt" that lists the set). A picture of the larger set keeps its size in design
+// units: its texture has twice the pixels and the same content size, so every box, position
+// and hit test stays what it is. Pictures the set does not have come from the first set.
 //
 // Graphics are off until setGraphicsEnabled(true): then a texture is only a name and the
 // size from its PNG header (glName 0), which keeps logic tests fast and needs no GL context.
@@ -60,6 +67,10 @@ public:
     // Off: every image is loaded from its own file, as before the atlases (for comparisons).
     // Affects images loaded from then on.
     void setAtlasesEnabled(bool enabled) { atlasesEnabled_ = enabled; }
+    // 1 or 2 (the set in "2x/", where the asset folder has one). Chosen before pictures
+    // load; affects images loaded from then on.
+    void setAssetScale(int scale);
+    int assetScale() const { return assetScale_; }
     void setStreaming(bool on);
     bool streaming() const { return streaming_; }
     // True while a streamed picture is not wholly on the GPU yet.
@@ -109,15 +120,19 @@ public:
     void reloadAllTextures();
 
 private:
-    struct Frame {
-        std::string page;
-        int pageWidth = 0, pageHeight = 0;
-        Rect rect;  // pixels of the page, rows top down
+    using Frame = AtlasIndex::Frame;
+    // Where a picture's pixels come from: the asset to read and the set's pixels per unit.
+    struct Source {
+        std::string path;
+        float scale = 1;
+        const AtlasIndex* index = nullptr;
     };
     struct Entry {
         Texture2D* texture = nullptr;
         std::unique_ptr<Image> embedded;  // only for pictures that are no file
         std::unique_ptr<Frame> frame;     // only for frames of an atlas
+        std::string path;                 // the asset read (a picture of the larger set's)
+        float scale = 1;
         // Streaming: the worker's job, then the decoded picture until it is all uploaded.
         uint64_t job = 0;
         bool uploading = false;  // the job is with the upload thread
@@ -126,12 +141,14 @@ private:
         bool arriving = false;  // its file is still on its way
         bool pending() const { return job != 0 || decoded != nullptr || arriving; }
     };
-    const Frame* frameOf(const std::string& file);
-    void readAtlasIndex();
-    void giveOutline(Texture2D& texture);
+    const AtlasIndex& rootIndex();
+    Source sourceOf(const std::string& file);
+    const Frame* frameOf(const Source& source, const std::string& file) const;
+    Texture2D* addFrom(const std::string& file, const Source& source);
+    static void setPixelSize(Texture2D& texture, int width, int height, float scale);
     bool attachPage(Entry& entry);
-    bool readHeader(const std::string& file, int& width, int& height) const;
-    bool uploadFromFile(Texture2D& texture) const;
+    bool readHeader(const std::string& path, int& width, int& height) const;
+    bool uploadFromFile(Entry& entry) const;
     bool load(Entry& entry);
     bool startStreaming(Entry& entry);
     bool awaitArrival(Entry& entry);
@@ -147,12 +164,10 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     bool graphicsEnabled_ = false;
     bool atlasesEnabled_ = true;
-    std::unordered_map<std::string, Frame> atlas_;
-    std::unordered_map<std::string, TextureOutline> outlines_;
-    std::unordered_map<std::string, std::pair<int, int>> sizes_;  // from "sizes.txt"
-    std::vector<std::string> arriving_;                           // keys on their way
-    std::string atlasRoot_;
-    bool atlasRead_ = false;
+    int assetScale_ = 1;
+    AtlasIndex index_, largerSet_;       // the asset root's, and "2x/"'s
+    std::string indexRoot_;              // the asset root the indexes were read from
+    std::vector<std::string> arriving_;  // keys on their way
     bool streaming_ = false;
     size_t pendingCount_ = 0;
     std::unique_ptr<ImageLoader> loader_;
