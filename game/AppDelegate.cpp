@@ -19,6 +19,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     float w = shape.width, h = shape.height;
     director.sharedView().setDesignResolution(w < h ? 768 : 1024, w > h ? 768 : 1024,
                                               engine::View::Policy::ExactFit);
+    director.chooseAssetSet();
 
     LoadAudioToggles();
     director.audio().playBackgroundMusic("bg.mp3", true);

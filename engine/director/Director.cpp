@@ -1,5 +1,6 @@
 #include "engine/director/Director.h"
 
+#include <GLES2/gl2.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/SideBands.h"
+#include "engine/render/AssetSet.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
@@ -225,6 +227,27 @@ void Director::startGraphics() {
     applyScreen();
 }
 
+void Director::chooseAssetSet() {
+    if (assetSetChosen_) return;
+    assetSetChosen_ = true;
+    bool hasLargerSet = files_.assetExists("2x/sizes.txt");
+    int scale = forcedAssetScale_;
+    if (scale == 2 && !hasLargerSet)
+        log("pictures: the set at twice the pixels was asked for, but '%s' has none",
+            files_.assetRoot().c_str());
+    if (scale == 0 && hasLargerSet && gl_) {
+        GLint maxTexture = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+        scale = ChooseAssetScale({winSizeInPixels(), winSize(), maxTexture, deviceMemoryMB_});
+        if (scale == 2)
+            log("pictures: the set at twice the pixels (the screen shows the design at %.2fx)",
+                double(DesignMagnification(winSizeInPixels(), winSize())));
+    }
+    textureCache().setAssetScale(scale);
+}
+
+int Director::assetScale() const { return textures_ ? textures_->assetScale() : 1; }
+
 void Director::restoreGraphics() {
     if (!gl_) {
         startGraphics();
@@ -304,6 +327,9 @@ void Director::reset() {
     sharedView_ = View();
     animating_ = true;
     streamingChosen_ = false;
+    forcedAssetScale_ = 0;
+    deviceMemoryMB_ = 0;
+    assetSetChosen_ = false;
     frames_ = 0;
     totalTime_ = 0;
     interval_ = 1.0 / 60;

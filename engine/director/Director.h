@@ -97,6 +97,15 @@ public:
         sceneObserver_ = std::move(observer);
     }
 
+    // The picture set (see TextureCache): 1 or 2 forces one, 0 (the default) lets
+    // chooseAssetSet() pick. The device's memory helps it pick (0: unknown).
+    void setAssetScale(int scale) { forcedAssetScale_ = scale; }
+    void setDeviceMemory(int megabytes) { deviceMemoryMB_ = megabytes; }
+    // Picks the set once, from the surface's pixels against the design (so after the design
+    // resolution is set and before the first picture loads). Later calls keep the choice.
+    void chooseAssetSet();
+    int assetScale() const;
+
     // Ends the running scene, frees every node and resets the services, as at process start.
     void reset();
 
@@ -139,6 +148,9 @@ private:
     } transition_;
     Node* fadeCurtain_ = nullptr;
     bool streamingChosen_ = false;
+    int forcedAssetScale_ = 0;
+    int deviceMemoryMB_ = 0;
+    bool assetSetChosen_ = false;
     bool animating_ = true;
     bool displayStats_ = false;
     bool sceneChanged_ = false;

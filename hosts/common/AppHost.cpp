@@ -32,6 +32,7 @@ void AppHost::start() {
     started_ = true;
     // Said before the game starts, so its first screen already loads the chosen way.
     Director::instance().setStreamingLoads(options_.streaming);
+    Director::instance().setAssetScale(options_.assetScale);
     entry_.nativeInit(options_.width, options_.height);
 }
 

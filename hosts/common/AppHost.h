@@ -19,6 +19,7 @@ struct HostOptions {
     // A screen's pictures load on worker threads while the old one shows on (as on a phone);
     // off, every run with the same inputs is the same frame by frame.
     bool streaming = false;
+    int assetScale = 0;  // the picture set: 1, 2, or 0 for the engine's pick
 };
 
 // Drives the linked game the way a phone's host activity would: creates the surface, starts

@@ -15,7 +15,7 @@ std::string usage(const char* program) {
     return std::string("usage: ") + program +
            " [--assets DIR] [--window WxH] [--seed N] [--script FILE|-] [--trace FILE|-]\n"
            "       [--writable DIR] [--until SECONDS] [--monkey EVENTS [--monkey-script FILE]]\n"
-           "       [--streaming] [--fullscreen] [--frame-stats] [--realtime]\n"
+           "       [--streaming] [--fullscreen] [--frame-stats] [--realtime] [--asset-scale 1|2]\n"
            "  --assets DIR      asset folder (default: the assets next to the binary, else\n"
            "                    the installed ones in ../share/beauty-salon)\n"
            "  --window WxH      surface size in pixels (default 540x960)\n"
@@ -34,6 +34,9 @@ std::string usage(const char* program) {
            "  --fullscreen      the desktop window starts fullscreen (F11 or Alt+Enter\n"
            "                    toggles it)\n"
            "  --frame-stats     prints each screen's median and worst frame time at the end\n"
+           "  --asset-scale 1|2  the pictures drawn at the design's pixels or at twice them\n"
+           "                    (default: twice where the screen magnifies the design more\n"
+           "                    than 1.2 times)\n"
            "  --realtime        the web page plays a replay at the speed of its game time (the\n"
            "                    desktop always does; headless runs as fast as it can)\n";
 }
@@ -112,6 +115,10 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, const char* p
             if (!parseWindow(value, cl.scriptWidth, cl.scriptHeight))
                 return fail(std::string("bad script shape '") + value +
                             "' (expected WxH, e.g. 540x960)");
+        } else if (opt == "--asset-scale") {
+            if (std::strcmp(value, "1") != 0 && std::strcmp(value, "2") != 0)
+                return fail(std::string("bad asset scale '") + value + "' (expected 1 or 2)");
+            cl.host.assetScale = value[0] - '0';
         } else if (opt == "--trace") {
             cl.trace = value;
         } else if (opt == "--writable") {

@@ -42,7 +42,9 @@ def run(runner, assets, name, script, seed, size):
     work = tempfile.mkdtemp(prefix='portrait-')
     with open(os.path.join(work, 'script.txt'), 'w') as f:
         f.write(script)
-    proc = subprocess.run([runner, '--assets', assets, '--seed', str(seed), '--window', size,
+    # Today's pictures, pixel for pixel: the larger set has digests of its own to make.
+    proc = subprocess.run([runner, '--assets', assets, '--asset-scale', '1', '--seed', str(seed),
+                           '--window', size,
                            '--script', 'script.txt', '--trace', 'trace.jsonl',
                            '--writable', work], cwd=work, capture_output=True, text=True)
     if proc.returncode != 0:

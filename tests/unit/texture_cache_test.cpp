@@ -119,5 +119,40 @@ TEST_F(TextureCacheTest, AtlasFramesKeepTheirNamesAndSizes) {
     EXPECT_EQ(log.lines.size(), 4u);
 }
 
+// The set at twice the pixels: what its "sizes.txt" lists comes from "2x/" with the same
+// design size (loose or framed); anything else, or a listed file that cannot be read (said
+// once), is the first set's picture.
+TEST_F(TextureCacheTest, TheLargerSetKeepsDesignSizesAndFallsBackToTheFirst) {
+    std::filesystem::create_directory(dir_.path / "2x");
+    Image(24, 14).savePng(dir_.file("2x/a.png"));
+    Image(80, 40).savePng(dir_.file("2x/atlas-x-0.png"));
+    Image(6, 4).savePng(dir_.file("c.png"));
+    std::ofstream(dir_.file("2x/sizes.txt")) << "a.png\t24 14\none.png\t20 16\nb.png\t6 10\n";
+    std::ofstream(dir_.file("2x/atlases.txt")) << "one.png\tatlas-x-0.png\t80\t40\t2\t2\t20\t16\n";
+    cache_.setAssetScale(2);
+    LogLines log;
+    struct Case {
+        const char* name;
+        Size size;
+        int pixelsWide;
+        const char* page;
+    } cases[] = {
+        {"a.png", {12, 7}, 24, ""},
+        {"one.png", {10, 8}, 20, "2x/atlas-x-0.png"},
+        {"b.png", {3, 5}, 3, ""},  // listed, but no file in 2x/: the first set's
+        {"c.png", {6, 4}, 6, ""},  // not in the set
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Texture2D* t = cache_.addImage(c.name);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->file(), c.name);
+        EXPECT_EQ(t->contentSize(), c.size);
+        EXPECT_EQ(t->pixelsWide(), c.pixelsWide);
+        EXPECT_EQ(cache_.atlasPageOf(c.name), c.page);
+    }
+    EXPECT_EQ(log.lines.size(), 1u) << "2x/b.png, once";
+}
+
 }  // namespace
 }  // namespace pngtest
