@@ -3,10 +3,11 @@
 // the worst frame of each screen switch,
 // scene build time, texture memory, peak resident memory and cold start. One table.
 //
-//   tour_bench [FRAMES] [--sync] [--loose] [--sizes WxH,WxH,...]
+//   tour_bench [FRAMES] [--sync] [--loose] [--sizes WxH[@S],WxH[@S],...]
 //     FRAMES   frames a state (default 60, to stay near a minute)
 //     --sizes  the window sizes, side by side (default 540x960,1080x1920): a taller or a
-//              tablet's shape shows what its pixels cost
+//              tablet's shape shows what its pixels cost; @1 or @2 forces a picture set
+//              (else the engine picks one, as a device would)
 //     --sync   a screen's pictures load as the screen asks for them, in the frame that builds
 //              it, instead of on worker threads while the old screen shows on
 //     --loose  every image from its own file, as before the atlases (implies --sync)
@@ -69,10 +70,11 @@ long PeakResidentKb() {
 // the figures, so the parent can put both sizes side by side.
 class Tour {
 public:
-    Tour(int width, int height, int frames, bool loose, bool sync, std::string orderFile,
-         std::FILE* out)
+    Tour(int width, int height, int assetScale, int frames, bool loose, bool sync,
+         std::string orderFile, std::FILE* out)
         : width_(width),
           height_(height),
+          assetScale_(assetScale),
           frames_(frames),
           loose_(loose),
           sync_(sync),
@@ -85,6 +87,7 @@ public:
         options.graphics = true;
         options.width = width_;
         options.height = height_;
+        options.assetScale = assetScale_;
         GameHarness game(host::gameEntry(), options);
         game_ = &game;
         Director::instance().textureCache().setAtlasesEnabled(!loose_);
@@ -92,6 +95,8 @@ public:
         Director::instance().setStreamingLoads(!sync_);
         game.step();
         emit("total", "cold start to first frame (ms)", {Ms(Clock::now() - t0)});
+        emit("total", "picture set (pixels a design unit)",
+             {double(Director::instance().assetScale())});
         gl_ = Director::instance().glRenderer();
         if (!gl_) {
             emit("total", "no EGL context", {});
@@ -381,7 +386,7 @@ private:
         d.textureCache().removeUnusedTextures();
     }
 
-    int width_, height_, frames_;
+    int width_, height_, assetScale_, frames_;
     bool loose_, sync_;
     std::string orderFile_;
     struct Place {
@@ -406,8 +411,8 @@ struct Row {
 };
 
 // Runs one window size in a child and reads its lines back.
-bool RunChild(int width, int height, int frames, bool loose, bool sync, const std::string& order,
-              size_t sizeIndex, size_t sizes, std::vector<Row>& rows) {
+bool RunChild(int width, int height, int assetScale, int frames, bool loose, bool sync,
+              const std::string& order, size_t sizeIndex, size_t sizes, std::vector<Row>& rows) {
     int fds[2];
     if (pipe(fds) != 0) return false;
     std::fflush(stdout);
@@ -416,7 +421,7 @@ bool RunChild(int width, int height, int frames, bool loose, bool sync, const st
     if (pid == 0) {
         close(fds[0]);
         std::FILE* out = fdopen(fds[1], "w");
-        Tour(width, height, frames, loose, sync, order, out).run();
+        Tour(width, height, assetScale, frames, loose, sync, order, out).run();
         std::fclose(out);
         std::fflush(stdout);
         _exit(0);
@@ -472,13 +477,17 @@ int main(int argc, char** argv) {
         else
             frames = std::max(10, std::atoi(argv[i]));
     }
-    std::vector<std::pair<int, int>> sizes;
+    struct Window {
+        int width, height, assetScale;
+    };
+    std::vector<Window> sizes;
     for (std::istringstream list(sizeList); list.good();) {
         std::string item;
         std::getline(list, item, ',');
-        int w = 0, h = 0;
-        if (std::sscanf(item.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0)
-            sizes.emplace_back(w, h);
+        int w = 0, h = 0, scale = 0;
+        int n = std::sscanf(item.c_str(), "%dx%d@%d", &w, &h, &scale);
+        if (n >= 2 && w > 0 && h > 0 && (n == 2 || scale == 1 || scale == 2))
+            sizes.push_back({w, h, n == 3 ? scale : 0});
     }
     if (sizes.empty()) {
         std::printf("tour_bench: --sizes wants WxH,WxH,... (got '%s')\n", sizeList.c_str());
@@ -486,14 +495,16 @@ int main(int argc, char** argv) {
     }
     std::vector<Row> rows;
     for (size_t i = 0; i < sizes.size(); ++i)
-        if (!RunChild(sizes[i].first, sizes[i].second, frames, loose, sync, i == 0 ? order : "", i,
-                      sizes.size(), rows))
-            std::printf("tour_bench: the %dx%d tour did not finish\n", sizes[i].first,
-                        sizes[i].second);
+        if (!RunChild(sizes[i].width, sizes[i].height, sizes[i].assetScale, frames, loose, sync,
+                      i == 0 ? order : "", i, sizes.size(), rows))
+            std::printf("tour_bench: the %dx%d tour did not finish\n", sizes[i].width,
+                        sizes[i].height);
 
     std::string names;
-    for (const auto& [w, h] : sizes)
-        names += (names.empty() ? "" : " | ") + std::to_string(w) + "x" + std::to_string(h);
+    for (const Window& s : sizes)
+        names += (names.empty() ? "" : " | ") + std::to_string(s.width) + "x" +
+                 std::to_string(s.height) +
+                 (s.assetScale ? "@" + std::to_string(s.assetScale) : "");
     std::printf("tour of every screen (%d frames a state, %s, %s; times in ms; %s)\n", frames,
                 loose ? "loose images" : "atlases",
                 sync ? "pictures loaded as asked for" : "pictures streamed by worker threads",

@@ -6,7 +6,8 @@
     screenshots.py --check-scripts        # only: every script still takes its pictures
 
 Writes, for each size (1080x1920 phone, 1290x2796 tall phone, 2048x2732 tablet), each laid out
-for its own shape, OUT/WxH/N-NAME.png: the main menu,
+for its own shape and drawn with the pictures at twice the design's pixels (--asset-scale 1
+for the design's own), OUT/WxH/N-NAME.png: the main menu,
 the selection, the spa mid-wash, the green mask, makeup finished and dress-up finished, as RGB
 pictures without alpha; OUT/contact-sheet.png with all of them; and OUT/spa.png and
 OUT/dressup.png, the two the AppStream metadata shows. Each script runs only up to its last
@@ -73,14 +74,15 @@ def trimmed(lines, wanted):
     return lines[:last + 1] + ['at %.4f quit' % (t_end + 0.05)]
 
 
-def run(runner, assets, size, name, wanted, work):
+def run(runner, assets, size, name, wanted, work, scale):
     lines = trimmed(script_lines(name), wanted)
     folder = os.path.join(work, size, name)
     os.makedirs(folder, exist_ok=True)
     path = os.path.join(folder, 'script.txt')
     with open(path, 'w') as f:
         f.write('\n'.join(lines) + '\n')
-    res = subprocess.run([runner, '--assets', assets, '--seed', '1', '--window', size, '--script', path,
+    res = subprocess.run([runner, '--assets', assets, '--asset-scale', scale, '--seed', '1',
+                          '--window', size, '--script', path,
                           '--script-shape', SCRIPT_SHAPE, '--writable', folder], cwd=folder,
                          stdout=subprocess.DEVNULL,
                          stderr=subprocess.PIPE, text=True)
@@ -105,11 +107,11 @@ def flatten(src, dst, size):
     return out
 
 
-def contact_sheet(pictures, path, row_h=480):
+def contact_sheet(pictures, path, sizes, row_h=480):
     """All pictures, a row per size, with their captions."""
     pad, caption = 16, 30
     rows = []
-    for size in SIZES:
+    for size in sizes:
         row = [(cap, im) for s, cap, im in pictures if s == size]
         rows.append((size, row))
     widths = [sum(int(im.get_width() * row_h / im.get_height()) + pad for _, im in row) + pad for _, row in rows]
@@ -150,11 +152,21 @@ def main(argv=None):
     ap.add_argument('--assets', help='the asset pack')
     ap.add_argument('--out', help='where the set goes')
     ap.add_argument('--jobs', type=int, default=2, help='runs at once')
+    ap.add_argument('--asset-scale', choices=('1', '2'), default='2',
+                    help='the picture set (default: the sharp one, twice the pixels)')
+    ap.add_argument('--sizes', default=','.join(SIZES), help='the window sizes, WxH,WxH,...')
+    ap.add_argument('--only', help='only these pictures of the set (1-menu,3-spa,...)')
     ap.add_argument('--check-scripts', action='store_true',
                     help='only check that every script still takes the pictures the set needs')
     a = ap.parse_args(argv)
+    sizes = a.sizes.split(',')
+    if not all(re.fullmatch(r'\d+x\d+', s) for s in sizes):
+        ap.error('--sizes wants WxH,WxH,... (got %s)' % a.sizes)
+    shots = [s for s in SHOTS if not a.only or s[0] in a.only.split(',')]
+    if not shots:
+        ap.error('--only names none of %s' % ', '.join(s[0] for s in SHOTS))
     wanted = {}
-    for _, script, picture, _ in SHOTS:
+    for _, script, picture, _ in shots:
         wanted.setdefault(script, set()).add(picture)
     if a.check_scripts:
         for name, pictures in sorted(wanted.items()):
@@ -173,29 +185,33 @@ def main(argv=None):
 
     work = tempfile.mkdtemp(prefix='salon-shots-')
     try:
-        runs = [(size, name) for size in SIZES for name in wanted]
+        runs = [(size, name) for size in sizes for name in wanted]
         # the longest runs first (the tablet and the spa), so the workers finish together
-        runs.sort(key=lambda r: (r[0] != SIZES[-1], not r[1].startswith('spa')))
+        runs.sort(key=lambda r: (r[0] != sizes[-1], not r[1].startswith('spa')))
         with ThreadPoolExecutor(max(1, a.jobs)) as ex:
-            errors = [e for e in ex.map(lambda r: run(a.runner, a.assets, r[0], r[1], wanted[r[1]], work), runs) if e]
+            errors = [e for e in ex.map(lambda r: run(a.runner, a.assets, r[0], r[1], wanted[r[1]],
+                                                      work, a.asset_scale), runs) if e]
         if errors:
             raise SystemExit('screenshots: ' + '; '.join(errors))
         os.makedirs(a.out, exist_ok=True)
         pictures = []
-        for size in SIZES:
+        for size in sizes:
             folder = os.path.join(a.out, size)
             os.makedirs(folder, exist_ok=True)
-            for name, script, picture, cap in SHOTS:
+            for name, script, picture, cap in shots:
                 src = os.path.join(work, size, script, picture)
                 if not os.path.isfile(src):
                     raise SystemExit('screenshots: %s at %s took no %s' % (script, size, picture))
                 dst = os.path.join(folder, name + '.png')
                 pictures.append((size, cap, flatten(src, dst, size)))
         for meta, name in METADATA.items():
-            shutil.copyfile(os.path.join(a.out, SIZES[0], name + '.png'), os.path.join(a.out, meta))
-        contact_sheet(pictures, os.path.join(a.out, 'contact-sheet.png'))
-        print('screenshots: %d pictures at %s, the contact sheet and the metadata\'s two in %s'
-              % (len(pictures), ' and '.join(SIZES), a.out))
+            if os.path.exists(os.path.join(a.out, sizes[0], name + '.png')):
+                shutil.copyfile(os.path.join(a.out, sizes[0], name + '.png'),
+                                os.path.join(a.out, meta))
+        contact_sheet(pictures, os.path.join(a.out, 'contact-sheet.png'), sizes)
+        print('screenshots: %d pictures at %s (pictures at %sx), the contact sheet and the '
+              'metadata\'s pictures in %s' % (len(pictures), ' and '.join(sizes), a.asset_scale,
+                                               a.out))
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return 0

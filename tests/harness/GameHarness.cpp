@@ -34,6 +34,7 @@ static host::HostOptions hostOptions(const GameHarness::Options& o, const std::s
     h.width = o.width;
     h.height = o.height;
     h.seed = o.seed;
+    h.assetScale = o.assetScale;
     return h;
 }
 

@@ -46,6 +46,8 @@ public:
         std::string writableDir;
         // A host with an app store (the Android host) or without (the desktop, the page).
         bool store = true;
+        // The picture set: tests hold today's pictures (1); 0 lets the engine pick.
+        int assetScale = 1;
     };
 
     explicit GameHarness(host::GameEntry entry);
