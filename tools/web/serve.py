@@ -21,6 +21,7 @@ TYPES = {
     ".css": "text/css",
     ".txt": "text/plain; charset=utf-8",
     ".png": "image/png",
+    ".webp": "image/webp",
     ".mp3": "audio/mpeg",
     ".plist": "application/xml",
     ".json": "application/json",
