@@ -26,6 +26,11 @@ TOUR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "
 GOAL = 1.5
 FRAMES = re.compile(r"frames: (\S+)\s+(\d+) frames, median\s+([\d.]+) ms, worst\s+([\d.]+) ms;"
                     r" game median\s+([\d.]+) ms, mean\s+([\d.]+) ms, worst\s+([\d.]+) ms")
+# Before the page's scripts: the browser's WebP check at start fails, as where it has none.
+HIDE_WEBP = ("const d = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');"
+             " Object.defineProperty(HTMLImageElement.prototype, 'src', {configurable: true,"
+             " get() { return d.get.call(this); },"
+             " set(v) { d.set.call(this, /^data:image\\/webp/.test(v) ? 'data:,' : v); }});")
 CLOCK = ("(() => { const t0 = performance.now(); let last = t0, step = 1e9;"
          " while (performance.now() - t0 < 20) { const t = performance.now();"
          " if (t > last) { step = Math.min(step, t - last); last = t; } } return step; })()")
@@ -57,13 +62,18 @@ def print_download(site):
     page_files += [os.path.join(site, "icons", f) for f in os.listdir(os.path.join(site, "icons"))]
     assets = [os.path.join(d, f) for d, _, fs in os.walk(os.path.join(site, "assets")) for f in fs
               if not f.endswith((".gz", ".br"))]
+    # A picture goes as its WebP twin or as its PNG, never both.
+    twins = {p[:-5] + ".png": p for p in assets if p.endswith(".webp")}
+    with_png = [p for p in assets if not p.endswith(".webp")]
+    with_webp = [twins.get(p, p) for p in with_png]
     by_kind = {}
     for path in assets:
         by_kind.setdefault(os.path.splitext(path)[1] or "other", []).append(path)
     print(size_line("page and icons", page_files))
     print(size_line("code (salon.js)", [os.path.join(site, "salon.js")]))
     print(size_line("code (salon.wasm)", [os.path.join(site, "salon.wasm")]))
-    print(size_line("assets", assets))
+    print(size_line("assets, pictures as PNG", with_png))
+    print(size_line("assets, pictures as WebP", with_webp))
     for kind, paths in sorted(by_kind.items()):
         print(size_line("  assets " + kind, paths))
     # By screen, in the order the page fetches them: "start" comes before the first frame.
@@ -71,16 +81,19 @@ def print_download(site):
     with open(os.path.join(site, "assets", "files.txt"), encoding="utf-8") as f:
         for line in f:
             if line.strip() and not line.startswith("#"):
-                _, screen, path = line.rstrip("\n").split("\t", 2)
+                _, screen, path = line.rstrip("\n").split("\t")[:3]
                 by_screen.setdefault(screen, []).append(os.path.join(site, "assets", path))
     for screen, paths in by_screen.items():
-        print(size_line("  screen " + screen, paths))
+        print(size_line("  screen " + screen + " PNG", paths))
+        print(size_line("  screen " + screen + " WebP", [twins.get(p, p) for p in paths]))
 
 
-def print_start_times(serve_dir):
+def print_start_times(serve_dir, hide_webp):
     browser = engines.launch(serve_dir, "chromium")
     try:
         page = browser.new_page()
+        if hide_webp:
+            page.before_scripts(HIDE_WEBP)
         started = time.time()
         page.open_as_phone(browser.origin + "/index.html?trace=1&seed=1", 540, 960)
         page.wait_for_console('"name":"SplashScreen"', 120)
@@ -90,8 +103,9 @@ def print_start_times(serve_dir):
         while page.evaluate("SalonAssets.pending()") > 0 and time.time() - started < 120:
             time.sleep(0.05)
         whole = time.time() - started
-        print(f"web: on localhost, first frame {first:.2f} s, the menu {menu:.2f} s, every file"
-              f" {whole:.2f} s after opening the page")
+        chosen = page.evaluate("SalonAssets.pictureFormat()")
+        print(f"web: on localhost, pictures as {chosen.upper()}: first frame {first:.2f} s, the menu"
+              f" {menu:.2f} s, every file {whole:.2f} s after opening the page")
         page.close()
         # The figures at a slow network come from tests/web/install_test.py, which runs it.
     finally:
@@ -146,7 +160,8 @@ def main():
         os.symlink(os.path.join(site, name), os.path.join(serve_dir, name))
     with open(TOUR) as f, open(os.path.join(serve_dir, "tour.txt"), "w") as out:
         out.write(f.read())
-    print_start_times(serve_dir)
+    for hide_webp in (False, True):
+        print_start_times(serve_dir, hide_webp)
 
     work = tempfile.mkdtemp(prefix="salon-bench-")
     native_out = subprocess.run([os.path.join(bin_dir, "salon-headless"), "--seed", "1", "--assets",
