@@ -33,7 +33,7 @@ std::string usage(const char* program) {
            "                    runs); frame timing then depends on the machine\n"
            "  --fullscreen      the desktop window starts fullscreen (F11 or Alt+Enter\n"
            "                    toggles it)\n"
-           "  --frame-stats     prints each screen's frame times (whole, the game's own) at the end\n"
+           "  --frame-stats     prints each screen's frame times, whole and the game's own\n"
            "  --realtime        the web page plays a replay at the speed of its game time (the\n"
            "                    desktop always does; headless runs as fast as it can)\n";
 }
