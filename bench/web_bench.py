@@ -21,16 +21,12 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import engines  # noqa: E402
+from browser import HIDE_WEBP  # noqa: E402
 
 TOUR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "runner", "tour.txt")
 GOAL = 1.5
 FRAMES = re.compile(r"frames: (\S+)\s+(\d+) frames, median\s+([\d.]+) ms, worst\s+([\d.]+) ms;"
                     r" game median\s+([\d.]+) ms, mean\s+([\d.]+) ms, worst\s+([\d.]+) ms")
-# Before the page's scripts: the browser's WebP check at start fails, as where it has none.
-HIDE_WEBP = ("const d = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');"
-             " Object.defineProperty(HTMLImageElement.prototype, 'src', {configurable: true,"
-             " get() { return d.get.call(this); },"
-             " set(v) { d.set.call(this, /^data:image\\/webp/.test(v) ? 'data:,' : v); }});")
 CLOCK = ("(() => { const t0 = performance.now(); let last = t0, step = 1e9;"
          " while (performance.now() - t0 < 20) { const t = performance.now();"
          " if (t > last) { step = Math.min(step, t - last); last = t; } } return step; })()")

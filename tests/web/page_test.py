@@ -21,7 +21,7 @@ import cairo
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import engines  # noqa: E402
-from browser import find_node, run_page_tests  # noqa: E402
+from browser import HIDE_WEBP, find_node, run_page_tests  # noqa: E402
 
 SITE = BIN = None
 RUNNER = os.path.join(HERE, "..", "runner")
@@ -205,14 +205,9 @@ class PageTest(unittest.TestCase):
 
     @chromium_only
     def test_without_webp_the_page_takes_the_pngs_and_plays_as_natively(self):
-        # A browser whose WebP decoding fails its check at start: the probe picture is refused.
         page = self.browser.new_page()
         self.addCleanup(page.close)
-        page.before_scripts(
-            "const d = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');"
-            " Object.defineProperty(HTMLImageElement.prototype, 'src', {configurable: true,"
-            " get() { return d.get.call(this); },"
-            " set(v) { d.set.call(this, /^data:image\\/webp/.test(v) ? 'data:,' : v); }});")
+        page.before_scripts(HIDE_WEBP)
         work = tempfile.mkdtemp(dir=self.work)
         native = without_logs(headless(self.scripts["tour.txt"], 1, work, SMALL))
         page.open_as_phone(f"{self.browser.origin}/index.html?script=tour.txt&seed=1&trace=1"
