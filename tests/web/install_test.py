@@ -33,6 +33,7 @@ def build_site(into, page=None):
     command = [sys.executable, os.path.join(ROOT, "tools", "web", "site.py")]
     if page:
         command += ["--page", page]
+    command += ["--webp-cache", os.path.abspath(SITE).rstrip("/") + ".webp-cache"]
     command += [os.path.join(BIN, "assets"), os.path.join(BIN, "..", "icons"), into]
     out = subprocess.run(command, capture_output=True, text=True, check=True).stdout
     return re.search(r"build (\w+)", out).group(1)

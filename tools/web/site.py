@@ -3,10 +3,11 @@
 the web app manifest, the service worker with the build's file list, and every text file
 compressed beside itself (.gz and .br) as web servers serve them.
 
-  site.py [--page DIR] ASSET_DIR ICON_DIR SITE_DIR
+  site.py [--page DIR] [--webp-cache DIR] ASSET_DIR ICON_DIR SITE_DIR
 
 --page takes the page's own files (index.html, boot.js, style.css) from DIR instead of
-hosts/web/site (the update test makes a second build that way).
+hosts/web/site (the update test makes a second build that way); --webp-cache keeps the WebP
+twins in DIR instead of SITE_DIR.webp-cache (the tests' builds share the build's).
 
 Pictures packed into atlas pages are left out: the game draws them from their pages, and a
 phone should not download every picture twice. The build's stamp files are left out too.
@@ -161,11 +162,17 @@ def compress(path, brotli):
 def main():
     args = sys.argv[1:]
     page = PAGE
-    if args[:1] == ["--page"] and len(args) >= 2:
-        page, args = args[1], args[2:]
+    webp_cache = None
+    while args[:1] in (["--page"], ["--webp-cache"]) and len(args) >= 2:
+        if args[0] == "--page":
+            page = args[1]
+        else:
+            webp_cache = args[1]
+        args = args[2:]
     if len(args) != 3:
-        sys.exit("usage: site.py [--page DIR] ASSET_DIR ICON_DIR SITE_DIR")
+        sys.exit("usage: site.py [--page DIR] [--webp-cache DIR] ASSET_DIR ICON_DIR SITE_DIR")
     assets, icons, site = args
+    webp_cache = webp_cache or site.rstrip("/") + ".webp-cache"
     if not os.path.isfile(os.path.join(assets, "atlases.txt")):
         sys.exit(f"site.py: no asset pack in '{assets}' (build the game first)")
     for folder, _, files in os.walk(site):
@@ -177,7 +184,7 @@ def main():
     listed, packed = copy_assets(assets, os.path.join(site, "assets"))
     listed.append(write_sizes(os.path.join(site, "assets"), listed))
     listed.sort(key=lambda entry: (screen_of(entry[1]), entry[1]))
-    twins = webp_twins(assets, os.path.join(site, "assets"), listed, site.rstrip("/") + ".webp-cache")
+    twins = webp_twins(assets, os.path.join(site, "assets"), listed, webp_cache)
     os.makedirs(os.path.join(site, "icons"), exist_ok=True)
     for name in ICONS:
         source = os.path.join(icons, name)
