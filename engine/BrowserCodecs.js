@@ -1,5 +1,5 @@
-// What the browser build of the engine takes from the browser: its XML parser and its PNG
-// encoder. Linked with --js-library; the C++ side declares these as extern "C".
+// What the browser build of the engine takes from the browser: its XML parser, its PNG
+// encoder and its WebP decoder (through the page's pictures.js). Linked with --js-library; the C++ side declares these as extern "C".
 mergeInto(LibraryManager.library, {
   // The elements of an XML document in document order, a record each: depth, name and first
   // text split by U+0001, records ended by U+0002 (neither may stand in an XML 1.0 document).
@@ -60,5 +60,13 @@ mergeInto(LibraryManager.library, {
       console.warn('png: the browser cannot encode a picture: ' + e);
       return 0;
     }
+  },
+
+  // The straight-alpha pixels of a WebP twin the page holds decoded by the browser (it knows
+  // them by their bytes), into rgba; 0 where it holds none of that size.
+  salon_webp_pixels: function (data, size, width, height, rgba) {
+    if (typeof SalonPictures === 'undefined') return 0;
+    return SalonPictures.pixels(HEAPU8.subarray(data, data + size), width, height,
+                                HEAPU8.subarray(rgba, rgba + width * height * 4)) ? 1 : 0;
   },
 });

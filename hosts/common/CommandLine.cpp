@@ -33,7 +33,7 @@ std::string usage(const char* program) {
            "                    runs); frame timing then depends on the machine\n"
            "  --fullscreen      the desktop window starts fullscreen (F11 or Alt+Enter\n"
            "                    toggles it)\n"
-           "  --frame-stats     prints each screen's median and worst frame time at the end\n"
+           "  --frame-stats     prints each screen's frame times, whole and the game's own\n"
            "  --asset-scale 1|2  the pictures drawn at the design's pixels or at twice them\n"
            "                    (default: twice where the screen magnifies the design more\n"
            "                    than 1.2 times)\n"

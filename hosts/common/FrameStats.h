@@ -8,17 +8,24 @@
 
 namespace host {
 
-// Wall time of each frame, by the screen that ran it, for comparing one host with another
-// (--frame-stats): the median and the worst per screen, printed at the end.
+// Time of each frame, by the screen that ran it, for comparing one host with another
+// (--frame-stats): the whole frame, drawn on the GPU, and the game's own share of it (the
+// update and the draw calls issued, before any wait for the GPU). The median, mean and worst
+// per screen are printed at the end.
 class FrameStats {
 public:
     void begin();
-    void end();  // the frame is counted for the screen running now
+    void issued();  // the frame's draw calls are issued: the game's own part ends here
+    void end();     // the GPU has drawn it; counted for the screen running now
     void print(std::FILE* out) const;
 
 private:
-    std::chrono::steady_clock::time_point started_;
-    std::map<std::string, std::vector<double>> frames_;  // screen -> milliseconds
+    struct Frames {
+        std::vector<double> whole, game;  // milliseconds
+    };
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point started_, issued_;
+    std::map<std::string, Frames> frames_;  // by screen
 };
 
 }  // namespace host

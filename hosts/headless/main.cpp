@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
         if (monkey && !monkey->tick(app, app.time())) break;
         stats.begin();
         app.step();
+        stats.issued();
         renderer.present();
         if (cl->frameStats) stats.end();
     }

@@ -87,8 +87,10 @@ bool replayFrame(PageGame& g) {
     g.stats.begin();
     app.step(kFrame);
     // The frame is done when WebGL has drawn it, as the headless runner waits for its own:
-    // reading a pixel back waits for the GPU process (glFinish does not, in a page).
+    // reading a pixel back waits for the GPU process (glFinish does not, in a page). The wait
+    // also leaves the next frame's draw calls an empty command queue, as natively.
     if (g.options.frameStats) {
+        g.stats.issued();
         unsigned char pixel[4];
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
         g.stats.end();

@@ -241,6 +241,14 @@ class Connection:
         self.ws.close()
 
 
+# Before a page's scripts: the page's WebP check at start fails (the probe picture is refused),
+# as in a browser without WebP.
+HIDE_WEBP = ("const d = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');"
+             " Object.defineProperty(HTMLImageElement.prototype, 'src', {configurable: true,"
+             " get() { return d.get.call(this); },"
+             " set(v) { d.set.call(this, /^data:image\\/webp/.test(v) ? 'data:,' : v); }});")
+
+
 def find_node(tree, name):
     """The node of that name in a scene dump, depth first."""
     if tree.get("name") == name:

@@ -33,6 +33,7 @@ def build_site(into, page=None):
     command = [sys.executable, os.path.join(ROOT, "tools", "web", "site.py")]
     if page:
         command += ["--page", page]
+    command += ["--webp-cache", os.path.abspath(SITE).rstrip("/") + ".webp-cache"]
     command += [os.path.join(BIN, "assets"), os.path.join(BIN, "..", "icons"), into]
     out = subprocess.run(command, capture_output=True, text=True, check=True).stdout
     return re.search(r"build (\w+)", out).group(1)
@@ -67,6 +68,8 @@ class InstallTest(unittest.TestCase):
         return [t for _, t in page.console_lines() if t.startswith("salon: build ")]
 
     def wait_cached(self, page, build, waiting=False):
+        # Every engine here decodes WebP: the worker keeps the build with its WebP pictures.
+        cache = f"salon-{build}-webp"
         """Until the service worker runs and holds `build` whole, and only it; or, `waiting`,
         until a new worker holds `build` whole and waits for the next start."""
         deadline = time.time() + 120
@@ -74,7 +77,7 @@ class InstallTest(unittest.TestCase):
                  if waiting else "navigator.serviceWorker.ready.then(() => true)")
         while time.time() < deadline:
             keys = page.evaluate("caches.keys()")
-            here = "salon-" + build in keys if waiting else keys == ["salon-" + build]
+            here = cache in keys if waiting else keys == [cache]
             if here and page.evaluate(state):
                 return
             time.sleep(0.3)
@@ -88,6 +91,10 @@ class InstallTest(unittest.TestCase):
         self.visit(browser, page)
         self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
         self.wait_cached(page, build)
+        kept = page.evaluate(f"caches.open('salon-{build}-webp').then(c => c.keys())"
+                             ".then(k => k.map(r => r.url))")
+        self.assertEqual({os.path.splitext(u)[1] for u in kept if "/assets/" in u
+                          and u.endswith((".png", ".webp"))}, {".webp"}, "pictures kept twice")
         browser.stop_serving()  # the network off, for every engine alike
         before = len(page.console_lines())
         self.visit(browser, page)

@@ -110,6 +110,7 @@ class NginxTest(unittest.TestCase):
     def test_each_kind_of_file_has_its_type_encoding_and_rules(self):
         mp3 = next(f for f in sorted(os.listdir(os.path.join(SITE, "assets"))) if f.endswith(".mp3"))
         plist = next(f for f in sorted(os.listdir(os.path.join(SITE, "assets"))) if f.endswith(".plist"))
+        webp = next(f for f in sorted(os.listdir(os.path.join(SITE, "assets"))) if f.endswith(".webp"))
         kinds = [  # path, file, type, compressed beside itself
             ("/", "index.html", "text/html; charset=utf-8", True),
             ("/salon.wasm", "salon.wasm", "application/wasm", True),
@@ -121,6 +122,7 @@ class NginxTest(unittest.TestCase):
             ("/assets/" + plist, "assets/" + plist, "application/xml", True),
             ("/icons/icon-192.png", "icons/icon-192.png", "image/png", False),
             ("/assets/" + mp3, "assets/" + mp3, "audio/mpeg", False),
+            ("/assets/" + webp, "assets/" + webp, "image/webp", False),
         ]
         for path, name, kind, compressed in kinds:
             local = os.path.join(SITE, name)

@@ -21,7 +21,7 @@ import cairo
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import engines  # noqa: E402
-from browser import find_node, run_page_tests  # noqa: E402
+from browser import HIDE_WEBP, find_node, run_page_tests  # noqa: E402
 
 SITE = BIN = None
 RUNNER = os.path.join(HERE, "..", "runner")
@@ -168,13 +168,16 @@ class PageTest(unittest.TestCase):
 
     # -- pictures ---------------------------------------------------------------------------
 
-    @chromium_only
-    def test_pictures_decode_as_the_native_build_decodes_them(self):
-        page = self.open_page()
-        deadline = time.time() + 60
+    def wait_for_every_file(self, page, seconds=60):
+        deadline = time.time() + seconds
         while page.evaluate("SalonAssets.pending()") > 0 and time.time() < deadline:
             time.sleep(0.2)  # the pictures of later screens come while the menu plays
-        files = sorted(f for f in os.listdir(os.path.join(SITE, "assets")) if f.endswith(".png"))
+
+    def assert_pictures_decode_as_natively(self, page):
+        """Every picture the site ships, in any folder, as the page's game decodes it."""
+        assets = os.path.join(SITE, "assets")
+        files = sorted(os.path.relpath(os.path.join(d, f), assets) for d, _, fs in os.walk(assets)
+                       for f in fs if f.endswith(".png"))
         self.assertGreater(len(files), 20)
         native = subprocess.run([os.path.join(BIN, "salon-png-digest")] +
                                 [os.path.join(BIN, "assets", f) for f in files],
@@ -185,8 +188,36 @@ class PageTest(unittest.TestCase):
             " const s = Module._malloc(n); Module.stringToUTF8('/assets/' + f, s, n);"
             " const r = Module._salon_picture_digest(s); Module._free(s);"
             " const out = Module.UTF8ToString(r); Module._free(r); return out; })")
-        mismatched = [f for f, a, b in zip(files, native, web) if a != b]
+        mismatched = [(f, a, b) for f, a, b in zip(files, native, web) if a != b]
         self.assertEqual(mismatched, [], "decoded differently in the page")
+
+    def fetched_pictures(self, page):
+        return {os.path.splitext(u.split("?")[0])[1] for u in page.requests() if "/assets/" in u
+                and u.split("?")[0].endswith((".png", ".webp"))}
+
+    def test_pictures_decode_from_their_webp_twins_as_the_native_build_decodes_the_pngs(self):
+        page = self.open_page()
+        self.wait_for_every_file(page)
+        self.assertEqual(page.evaluate("SalonAssets.pictureFormat()"), "webp")
+        self.assertEqual(self.fetched_pictures(page), {".webp"})
+        self.assert_pictures_decode_as_natively(page)
+        self.assertEqual(page.exceptions(), [])
+
+    @chromium_only
+    def test_without_webp_the_page_takes_the_pngs_and_plays_as_natively(self):
+        page = self.browser.new_page()
+        self.addCleanup(page.close)
+        page.before_scripts(HIDE_WEBP)
+        work = tempfile.mkdtemp(dir=self.work)
+        native = without_logs(headless(self.scripts["tour.txt"], 1, work, SMALL))
+        page.open_as_phone(f"{self.browser.origin}/index.html?script=tour.txt&seed=1&trace=1"
+                           f"&window={SMALL}", WIDTH, HEIGHT)
+        self.assertTrue(page.wait_for_console("salon: replay", 600))
+        self.assertFalse(page.wait_for_console("salon: replay failed", 0))
+        self.assertEqual(page.evaluate("SalonAssets.pictureFormat()"), "png")
+        self.assertEqual(self.fetched_pictures(page), {".png"})
+        self.assertEqual(without_logs(page.trace()), native)
+        self.assert_pictures_decode_as_natively(page)
 
     def test_each_screen_looks_as_in_the_headless_runner(self):
         work = tempfile.mkdtemp(dir=self.work)

@@ -21,6 +21,7 @@ TYPES = {
     ".css": "text/css",
     ".txt": "text/plain; charset=utf-8",
     ".png": "image/png",
+    ".webp": "image/webp",
     ".mp3": "audio/mpeg",
     ".plist": "application/xml",
     ".json": "application/json",
@@ -45,6 +46,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("X-Content-Type-Options", "nosniff")
         self.send_header("Referrer-Policy", "no-referrer")
         self.send_header("Content-Security-Policy", CONTENT_SECURITY_POLICY)
+        if os.environ.get("SALON_SERVE_ISOLATED") == "1":
+            # Cross-origin isolated, for the benchmarks: the browsers' clocks then resolve
+            # microseconds (a millisecond otherwise in Firefox and WebKit).
+            self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+            self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         super().end_headers()
 
     def send_head(self):

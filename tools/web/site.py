@@ -3,15 +3,20 @@
 the web app manifest, the service worker with the build's file list, and every text file
 compressed beside itself (.gz and .br) as web servers serve them.
 
-  site.py [--page DIR] ASSET_DIR ICON_DIR SITE_DIR
+  site.py [--page DIR] [--webp-cache DIR] ASSET_DIR ICON_DIR SITE_DIR
 
 --page takes the page's own files (index.html, boot.js, style.css) from DIR instead of
-hosts/web/site (the update test makes a second build that way).
+hosts/web/site (the update test makes a second build that way); --webp-cache keeps the WebP
+twins in DIR instead of SITE_DIR.webp-cache (the tests' builds share the build's).
 
 Pictures packed into atlas pages are left out: the game draws them from their pages, and a
 phone should not download every picture twice. The build's stamp files are left out too.
+Every PNG the page fetches, in any folder, gets a lossless WebP twin beside it (Debian's
+cwebp, all cores at once; kept in SITE_DIR.webp-cache and made again only for a newer PNG):
+the page takes those where the browser decodes them.
 The build's id is a digest of everything in the site, so a changed file is a new build.
 """
+import concurrent.futures
 import fnmatch
 import gzip
 import hashlib
@@ -76,6 +81,30 @@ def copy_assets(assets, out):
     return listed, len(packed)
 
 
+def webp_twins(assets, site_assets, listed, cache):
+    """Each listed PNG's lossless WebP beside it: path -> its size. Transparent pixels' colours
+    may change (no -exact): the game premultiplies them away, so its pixels stay the same."""
+    cwebp = shutil.which("cwebp")
+    if not cwebp:
+        print("site: no cwebp (Debian's webp): the pictures go as PNG only")
+        return {}
+    pictures = [path for _, path in listed if path.endswith(".png")]
+
+    def make(path):
+        source = os.path.join(assets, path)
+        kept = os.path.join(cache, path[:-4] + ".webp")
+        if not os.path.isfile(kept) or os.path.getmtime(kept) < os.path.getmtime(source):
+            os.makedirs(os.path.dirname(kept), exist_ok=True)
+            subprocess.run([cwebp, "-quiet", "-lossless", "-z", "9", source, "-o",
+                            kept + ".part"], check=True)
+            os.replace(kept + ".part", kept)
+        shutil.copyfile(kept, os.path.join(site_assets, path[:-4] + ".webp"))
+        return path, os.path.getsize(kept)
+
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+        return dict(pool.map(make, pictures))
+
+
 def screen_of(path):
     name = os.path.basename(path)
     return next(i for i, (_, patterns) in enumerate(SCREENS)
@@ -133,11 +162,17 @@ def compress(path, brotli):
 def main():
     args = sys.argv[1:]
     page = PAGE
-    if args[:1] == ["--page"] and len(args) >= 2:
-        page, args = args[1], args[2:]
+    webp_cache = None
+    while args[:1] in (["--page"], ["--webp-cache"]) and len(args) >= 2:
+        if args[0] == "--page":
+            page = args[1]
+        else:
+            webp_cache = args[1]
+        args = args[2:]
     if len(args) != 3:
-        sys.exit("usage: site.py [--page DIR] ASSET_DIR ICON_DIR SITE_DIR")
+        sys.exit("usage: site.py [--page DIR] [--webp-cache DIR] ASSET_DIR ICON_DIR SITE_DIR")
     assets, icons, site = args
+    webp_cache = webp_cache or site.rstrip("/") + ".webp-cache"
     if not os.path.isfile(os.path.join(assets, "atlases.txt")):
         sys.exit(f"site.py: no asset pack in '{assets}' (build the game first)")
     for folder, _, files in os.walk(site):
@@ -149,6 +184,7 @@ def main():
     listed, packed = copy_assets(assets, os.path.join(site, "assets"))
     listed.append(write_sizes(os.path.join(site, "assets"), listed))
     listed.sort(key=lambda entry: (screen_of(entry[1]), entry[1]))
+    twins = webp_twins(assets, os.path.join(site, "assets"), listed, webp_cache)
     os.makedirs(os.path.join(site, "icons"), exist_ok=True)
     for name in ICONS:
         source = os.path.join(icons, name)
@@ -161,10 +197,11 @@ def main():
     build = build_id(site, {"sw.js", os.path.join("assets", "files.txt")})
     with open(os.path.join(site, "assets", "files.txt"), "w", encoding="utf-8") as f:
         f.write(f"# build {build}\n")
-        f.write("# size\tscreen\tpath: every file the page fetches into the game's asset folder,"
-                " in the order it fetches them\n")
+        f.write("# size\tscreen\tpath[\twebp]: every file the page fetches into the game's asset"
+                " folder, in the order it fetches them (webp: the size of a picture's WebP twin)\n")
         for size, path in listed:
-            f.write(f"{size}\t{SCREENS[screen_of(path)][0]}\t{path}\n")
+            twin = f"\t{twins[path]}" if path in twins else ""
+            f.write(f"{size}\t{SCREENS[screen_of(path)][0]}\t{path}{twin}\n")
     boot = os.path.join(site, "boot.js")
     with open(boot, encoding="utf-8") as f:
         text = f.read()
@@ -175,7 +212,9 @@ def main():
     files += ["assets/" + url(path) for _, path in listed]
     with open(os.path.join(HERE, "sw.js"), encoding="utf-8") as f:
         worker = f.read()
-    worker = worker.replace(BUILD_MARK, build).replace("__SALON_FILES__", json.dumps(files, indent=0))
+    twin_urls = ["assets/" + url(path) for path in twins]
+    worker = (worker.replace(BUILD_MARK, build).replace("__SALON_FILES__", json.dumps(files, indent=0))
+              .replace("__SALON_TWINS__", json.dumps(twin_urls, indent=0)))
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
         f.write(worker)
 
@@ -187,7 +226,7 @@ def main():
     total = sum(size for size, _ in listed)
     print(f"site: build {build}, {len(listed)} asset files, {total / 1e6:.1f} MB"
           f" ({packed} packed pictures left out){'' if brotli else ', no brotli: gzip only'}")
-    print_download(site, listed, sorted(os.listdir(page)))
+    print_download(site, listed, sorted(os.listdir(page)), twins)
 
 
 def served_size(path):
@@ -198,14 +237,19 @@ def served_size(path):
     return 0
 
 
-def print_download(site, listed, page_files):
+def print_download(site, listed, page_files, twins):
     page = sum(served_size(os.path.join(site, n)) for n in page_files)
     code = sum(served_size(os.path.join(site, n)) for n in ("salon.js", "salon.wasm"))
-    parts = [("page", page), ("code", code)]
-    for i, (screen, _) in enumerate(SCREENS):
-        parts.append((screen, sum(served_size(os.path.join(site, "assets", p))
-                                  for _, p in listed if screen_of(p) == i)))
-    print("site: download as served (KB): " + ", ".join(f"{n} {b / 1024:.0f}" for n, b in parts))
+    for format in ("png", "webp") if twins else ("png",):
+        def fetched(path):
+            twin = format == "webp" and path in twins
+            return os.path.join(site, "assets", path[:-4] + ".webp" if twin else path)
+        parts = [("page", page), ("code", code)]
+        for i, (screen, _) in enumerate(SCREENS):
+            parts.append((screen, sum(served_size(fetched(p)) for _, p in listed if screen_of(p) == i)))
+        parts.append(("all", sum(b for _, b in parts)))
+        print(f"site: download as served with pictures as {format.upper()} (KB): "
+              + ", ".join(f"{n} {b / 1024:.0f}" for n, b in parts))
 
 
 if __name__ == "__main__":

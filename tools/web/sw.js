@@ -4,8 +4,13 @@
 // build, never a mix of the two.
 'use strict';
 const BUILD = '__SALON_BUILD__';
-const CACHE = 'salon-' + BUILD;
-const FILES = __SALON_FILES__;
+// The pictures in the format the page fetches (its registration says which): a PNG with a
+// WebP twin is kept as the one or the other, never both.
+const PICTURES = new URL(self.location).searchParams.get('pictures') === 'webp' ? 'webp' : 'png';
+const CACHE = 'salon-' + BUILD + '-' + PICTURES;
+const TWINS = new Set(__SALON_TWINS__);
+const FILES = __SALON_FILES__.map(
+    f => (PICTURES === 'webp' && TWINS.has(f) ? f.replace(/\.png$/, '.webp') : f));
 
 self.addEventListener('install', event => {
   // addAll is all or nothing: a build half in the cache is never used.

@@ -1,13 +1,16 @@
 // The game's assets, downloaded into its file system by screen: the files the first frame
 // needs before the game starts, the rest while the child plays, in the list's order (by
 // screen, as a child meets them). A file the game asks for while it is still on its way
-// jumps the queue: a picture a screen switch waits for is fetched at once, a sound next.
+// jumps the queue: a picture a screen switch waits for is fetched at once, a sound next. A
+// picture comes as its lossless WebP twin where the browser decodes that (pictures.js), put in
+// the PNG's place: the game reads either.
 'use strict';
 window.SalonAssets = (function () {
   const kStartFetches = 6;       // at once, before the game starts
   const kBackgroundFetches = 2;  // at once while the game plays, none while it waits
   const kShowWaitAfterMs = 400;  // a switch waiting longer than this shows the small bar
-  const files = new Map();       // path -> {size, screen, state, waiters}
+  const files = new Map();       // path -> {size, twin, screen, state, waiters}
+  let format = 'png';            // of the pictures: 'webp' where the browser decodes it
   let order = [];                // paths still to fetch, in the list's order
   let write = null;              // puts a file into the game's file system, once there is one
   let held = [];                 // files fetched before that
@@ -21,8 +24,11 @@ window.SalonAssets = (function () {
     const list = [];
     for (const line of text.split('\n')) {
       if (!line.trim() || line.startsWith('#')) continue;
-      const [size, screen, path] = line.split('\t');
-      const file = {size: Number(size), screen: screen, path: path, state: 'queued', waiters: []};
+      // The fourth column is the size of a picture's WebP twin, where it has one.
+      const [size, screen, path, webp] = line.split('\t');
+      const twin = format === 'webp' && Number(webp) > 0;
+      const file = {size: twin ? Number(webp) : Number(size), twin: twin, screen: screen,
+                    path: path, state: 'queued', waiters: []};
       files.set(path, file);
       list.push(file);
     }
@@ -35,9 +41,22 @@ window.SalonAssets = (function () {
   }
 
   // One try more after a network error: a phone's connection drops for a moment.
-  function download(path) {
+  function fetchBytes(path) {
     const once = () => fetch(url(path)).then(r => (r.ok ? r.arrayBuffer() : null));
     return once().catch(() => new Promise(r => setTimeout(r, 1000)).then(once)).catch(() => null);
+  }
+
+  // A picture's twin once the browser has read it; the PNG where the twin will not do.
+  function download(file) {
+    if (!file.twin) return fetchBytes(file.path);
+    const twin = file.path.replace(/\.png$/i, '.webp');
+    return fetchBytes(twin).then(bytes => {
+      if (!bytes) return Promise.reject(new Error('not fetched'));
+      return SalonPictures.keep(new Uint8Array(bytes)).then(() => bytes);
+    }).catch(error => {
+      console.warn("salon: '" + twin + "': " + error.message + '; the PNG instead');
+      return fetchBytes(file.path);
+    });
   }
 
   function arrived(file, bytes) {
@@ -71,7 +90,7 @@ window.SalonAssets = (function () {
     } else {
       ++background;
     }
-    return download(file.path).then(bytes => {
+    return download(file).then(bytes => {
       if (asked) {
         waitDone += file.size;
         --urgent;
@@ -102,25 +121,33 @@ window.SalonAssets = (function () {
     }
   }
 
+  // The list, then the files of `screens` (all of them when null), with progress(done, total).
+  function fetchFirst(text, screens, progress) {
+    const first = parse(text).filter(f => !screens || screens.includes(f.screen));
+    const total = first.reduce((sum, f) => sum + f.size, 0);
+    let done = 0, next = 0;
+    progress(0, total);
+    const worker = () => {
+      if (next >= first.length) return Promise.resolve();
+      const file = first[next++];
+      return fetchFile(file, false).then(() => {
+        done += file.size;
+        progress(done, total);
+        return worker();
+      });
+    };
+    const workers = [];
+    for (let i = 0; i < kStartFetches; ++i) workers.push(worker());
+    return Promise.all(workers);
+  }
+
   return {
-    // The list, then the files of `screens` (all of them when null), with progress(done, total).
+    // fetchFirst, once the pictures' format is chosen.
     start: function (text, screens, progress) {
-      const first = parse(text).filter(f => !screens || screens.includes(f.screen));
-      const total = first.reduce((sum, f) => sum + f.size, 0);
-      let done = 0, next = 0;
-      progress(0, total);
-      const worker = () => {
-        if (next >= first.length) return Promise.resolve();
-        const file = first[next++];
-        return fetchFile(file, false).then(() => {
-          done += file.size;
-          progress(done, total);
-          return worker();
-        });
-      };
-      const workers = [];
-      for (let i = 0; i < kStartFetches; ++i) workers.push(worker());
-      return Promise.all(workers);
+      return SalonPictures.format().then(chosen => {
+        format = chosen;
+        return fetchFirst(text, screens, progress);
+      });
     },
 
     // From now on files go straight into the game's file system; the rest keeps coming.
@@ -158,5 +185,6 @@ window.SalonAssets = (function () {
     // Settles once every file is here or has failed.
     allSettled: function () { return allHere; },
     pending: function () { return order.length + urgent + background; },
+    pictureFormat: function () { return format; },
   };
 })();

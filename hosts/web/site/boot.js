@@ -158,7 +158,8 @@ function salonBoot() {
   const hadWorker = 'serviceWorker' in navigator && !!navigator.serviceWorker.controller;
   SalonAssets.allSettled().then(() => {
     if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('sw.js').then(
+    // The worker keeps the pictures in the format this browser fetches, and only those.
+    navigator.serviceWorker.register('sw.js?pictures=' + SalonAssets.pictureFormat()).then(
         r => r.addEventListener('updatefound', () => console.log('salon: a new build is on its way')),
         e => console.warn('salon: no offline play: ' + e.message));
   });
