@@ -268,10 +268,12 @@ void Director::drawFrame() {
     // A few milliseconds a frame for the next scene's pictures, and it stays smooth.
     constexpr double kUploadBudgetMs = 3;
     if (textures_) {
-        if (next_)
+        if (next_) {
             textures_->uploadSome(kUploadBudgetMs);
-        else
+        } else {
             textures_->finishLoading();
+            textures_->upgradeSome(kUploadBudgetMs);
+        }
     }
     gl_->beginFrame();
     if (!transition_.in) {

@@ -126,12 +126,23 @@ size_t TextureCache::bytes() const {
     return total;
 }
 
+std::string TextureCache::fileOf(const Source& source, const std::string& picture) const {
+    const Frame* f = frameOf(source, picture);
+    return f ? f->page : source.path;
+}
+
 Texture2D* TextureCache::addImage(const std::string& file) {
     if (Texture2D* cached = find(file)) return cached;
     Source source = sourceOf(file);
+    if (source.scale != 1 && startsFromFirstSet(file, source)) {
+        if (Texture2D* texture = addFrom(file, firstSetSource(file))) {
+            upgrades_[fileOf(source, file)].keys.push_back(file);
+            return texture;
+        }
+    }
     if (Texture2D* texture = addFrom(file, source)) return texture;
     // A picture of the larger set that cannot be read (said once): the first set's serves.
-    if (source.scale != 1) return addFrom(file, {file, 1.0f, &rootIndex()});
+    if (source.scale != 1) return addFrom(file, firstSetSource(file));
     return nullptr;
 }
 
@@ -208,6 +219,7 @@ void TextureCache::removeAll() {
     }
     entries_.clear();
     dropBlanks();
+    dropUpgrades();
 }
 
 void TextureCache::setGraphicsEnabled(bool enabled) {
@@ -221,6 +233,7 @@ void TextureCache::setGraphicsEnabled(bool enabled) {
             entry.texture->releaseGL();
         }
         dropBlanks();
+        restartUpgrades();
         uploader_.reset();
         uploaderTried_ = false;
     }
@@ -230,6 +243,7 @@ void TextureCache::reloadAllTextures() {
     if (!graphicsEnabled_) return;
     // The upload thread shared the lost context; the next one shares the new.
     dropBlanks();
+    restartUpgrades();
     uploader_.reset();
     uploaderTried_ = false;
     // Pages first; frames then find theirs (attaching one may add a page to the cache).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -98,6 +99,11 @@ public:
     void frameSent();
     // Waits for every streamed picture and uploads it whole.
     void finishLoading();
+    // With the larger set chosen, a picture whose file of that set is still coming while the
+    // first set's is here draws from the first set at once; this swaps the larger one in once
+    // it is here (decoded on a worker, put up in bands within `budgetMs`, the same size in
+    // design units), while nothing else loads. Nothing waits for it.
+    void upgradeSome(double budgetMs);
 
     // The atlas page file an image is packed into, or empty.
     std::string atlasPageOf(const std::string& file);
@@ -141,7 +147,28 @@ private:
         bool arriving = false;  // its file is still on its way
         bool pending() const { return job != 0 || decoded != nullptr || arriving; }
     };
+    // A file of the larger set that pictures drawn from the first set wait for: a page serves
+    // every frame on it.
+    struct Upgrade {
+        std::vector<std::string> keys;
+        uint64_t job = 0;
+        std::unique_ptr<Image> decoded;
+        Texture2D* staging = nullptr;  // its pixels, going up band by band
+        int rowsUploaded = 0;
+    };
     const AtlasIndex& rootIndex();
+    Source firstSetSource(const std::string& file) { return {file, 1.0f, &rootIndex()}; }
+    std::string fileOf(const Source& source, const std::string& picture) const;
+    bool startsFromFirstSet(const std::string& file, const Source& larger);
+    bool takeUpgradeDecoded(ImageLoader::Result& result);
+    void finishUpgrade(const std::string& file, Upgrade& upgrade);
+    void becomeFrame(Entry& entry, const Source& source, const Frame& frame, Texture2D* page);
+    void becomeLoose(Entry& entry, const Source& source, Texture2D& pixels);
+    // Keeps who waits, forgets the progress (after a lost context); or forgets them all.
+    void restartUpgrades();
+    void dropUpgrades();
+    static bool uploadNextBand(Texture2D& texture, const Image& image, int& rowsUploaded,
+                               bool whole);
     Source sourceOf(const std::string& file);
     const Frame* frameOf(const Source& source, const std::string& file) const;
     Texture2D* addFrom(const std::string& file, const Source& source);
@@ -174,6 +201,8 @@ private:
     std::unique_ptr<TextureUploader> uploader_;
     bool uploadThread_ = true, uploaderTried_ = false;
     bool wholeUploads_ = false;
+    std::map<std::string, Upgrade> upgrades_;  // by file, in order: the same runs alike
+    std::unordered_map<uint64_t, std::string> upgradeJobs_;
     std::unordered_map<uint64_t, std::string> jobs_;   // job -> key
     std::unordered_map<uint64_t, Texture2D*> blanks_;  // job -> texture (retained)
     uint64_t blankJobs_ = 0;

@@ -63,6 +63,7 @@ void TextureCache::stopStreaming(Entry& entry) {
 void TextureCache::collectDecoded(Wait wait) {
     if (!loader_) return;
     for (ImageLoader::Result& result : loader_->takeFinished(wait)) {
+        if (takeUpgradeDecoded(result)) continue;
         auto job = jobs_.find(result.job);
         if (job == jobs_.end()) continue;
         auto it = entries_.find(job->second);
@@ -169,22 +170,28 @@ void TextureCache::collectUploaded(Wait wait) {
     }
 }
 
+bool TextureCache::uploadNextBand(Texture2D& texture, const Image& image, int& rowsUploaded,
+                                  bool whole) {
+    // About a megabyte a band: small pictures go in one call, a page in a dozen.
+    int band = whole ? image.height() : std::max(1, (1 << 20) / std::max(1, image.width() * 4));
+    bool ok = true;
+    if (rowsUploaded == 0 && image.height() <= band) {
+        ok = texture.upload(image);
+        rowsUploaded = image.height();
+    } else {
+        if (rowsUploaded == 0) ok = texture.upload(nullptr);
+        int rows = std::min(band, image.height() - rowsUploaded);
+        ok = ok && texture.uploadRows(image, rowsUploaded, rows);
+        rowsUploaded += rows;
+    }
+    if (!ok) rowsUploaded = -1;
+    return ok;
+}
+
 bool TextureCache::uploadBand(Entry& entry) {
     Texture2D& texture = *entry.texture;
     const Image& image = *entry.decoded;
-    // About a megabyte a band: small pictures go in one call, a page in a dozen.
-    int band =
-        wholeUploads_ ? image.height() : std::max(1, (1 << 20) / std::max(1, image.width() * 4));
-    bool ok = true;
-    if (entry.rowsUploaded == 0 && image.height() <= band) {
-        ok = texture.upload(image);
-        entry.rowsUploaded = image.height();
-    } else {
-        if (entry.rowsUploaded == 0) ok = texture.upload(nullptr);
-        int rows = std::min(band, image.height() - entry.rowsUploaded);
-        ok = ok && texture.uploadRows(image, entry.rowsUploaded, rows);
-        entry.rowsUploaded += rows;
-    }
+    bool ok = uploadNextBand(texture, image, entry.rowsUploaded, wholeUploads_);
     if (ok && entry.rowsUploaded < image.height()) return false;
     if (!ok) texture.releaseGL();
     entry.decoded.reset();

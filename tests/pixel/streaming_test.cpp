@@ -203,6 +203,84 @@ TEST_P(StreamingTest, WholeUploadsPutAPageUpInOneGo) {
     EXPECT_TRUE(showsItsFile(page));
 }
 
+// With the larger set chosen on a page still downloading it: a picture whose larger file is
+// still coming draws from the first set's at once, and takes the larger pixels on the same
+// texture when they are here (loose, or a frame of a larger page), its design size unchanged.
+// Nothing waits for that.
+TEST_P(StreamingTest, TheLargerSetSwapsInWhenItComesAndNothingWaitsForIt) {
+    auto pattern = [](int w, int h, int seed) {
+        Image image(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint8_t* p = image.data() + (size_t(y) * w + x) * 4;
+                p[0] = uint8_t(x * 13 + seed * 50), p[1] = uint8_t(y * 29 + seed * 7);
+                p[2] = uint8_t(x * y + seed), p[3] = 255;
+            }
+        return image;
+    };
+    auto shown = [&](Texture2D* t) {
+        RenderTarget target(renderer_.get(), t->contentSize(), t->pixelsWide(), t->pixelsHigh());
+        renderer_->pushTarget(target);
+        Quad q = rectQuad(0, 0, t->contentSize().width, t->contentSize().height);
+        for (QuadVertex* v : {&q.bl, &q.br, &q.tl, &q.tr})
+            v->u = t->pageU(v->u), v->v = t->pageV(v->v);
+        draw(t, q, {blend::ONE, blend::ZERO});
+        renderer_->popTarget();
+        return target.readPixels();
+    };
+    auto same = [](const Image& a, const Image& b) {
+        return a.width() == b.width() && a.height() == b.height() &&
+               std::equal(a.data(), a.data() + a.byteSize(), b.data());
+    };
+    testing_support::TempDir dir;
+    fs::path root(dir.path());
+    fs::create_directory(root / "2x");
+    Image smallA = pattern(10, 6, 1), bigA = pattern(20, 12, 2);
+    Image smallB = pattern(4, 4, 3), bigPage = pattern(30, 20, 4);
+    smallA.savePng((root / "a.png").string());
+    smallB.savePng((root / "b.png").string());
+    std::ofstream(root / "2x" / "sizes.txt") << "a.png\t20 12\nb.png\t8 8\n";
+    std::ofstream(root / "2x" / "atlases.txt") << "b.png\tatlas-x-0.png\t30\t20\t1\t1\t8\t8\n";
+    std::ofstream(root / "sizes.txt") << "2x/atlas-x-0.png\t30\t20\n";
+    files_.setAssetRoot(dir.path());
+    cache_->setAssetScale(2);
+    std::set<std::string> coming = {"2x/a.png", "2x/atlas-x-0.png"};
+    files_.setArrivals([&](const std::string& name) { return coming.count(name) > 0; });
+    files_.setComing([&](const std::string& name) { return coming.count(name) > 0; });
+
+    Texture2D* a = cache_->addImage("a.png");
+    Texture2D* b = cache_->addImage("b.png");
+    ASSERT_TRUE(a && b);
+    cache_->finishLoading();
+    EXPECT_FALSE(cache_->loading()) << "the first set's pictures are here";
+    EXPECT_TRUE(same(shown(a), smallA));
+    EXPECT_TRUE(same(shown(b), smallB));
+    cache_->upgradeSome(100);
+    EXPECT_EQ(a->pixelsWide(), 10) << "the larger one has not come";
+
+    bigA.savePng((root / "2x" / "a.png").string());
+    bigPage.savePng((root / "2x" / "atlas-x-0.png").string());
+    coming.clear();
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((a->pixelsWide() != 20 || !b->page()) && std::chrono::steady_clock::now() < end) {
+        cache_->upgradeSome(0);
+        EXPECT_FALSE(cache_->loading());
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_EQ(a->contentSize(), Size(10, 6));
+    EXPECT_EQ(b->contentSize(), Size(4, 4));
+    EXPECT_TRUE(same(shown(a), bigA));
+    ASSERT_NE(b->page(), nullptr);
+    EXPECT_EQ(b->page()->pixelsWide(), 30);
+    Image bigB(8, 8);
+    for (int y = 0; y < 8; ++y)
+        std::copy_n(bigPage.data() + ((size_t(y) + 1) * 30 + 1) * 4, 8 * 4,
+                    bigB.data() + size_t(y) * 8 * 4);
+    EXPECT_TRUE(same(shown(b), bigB));
+    files_.setArrivals({});
+    files_.setComing({});
+}
+
 INSTANTIATE_TEST_SUITE_P(, StreamingTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "UploadThread" : "Bands"; });
 
