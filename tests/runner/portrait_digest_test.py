@@ -3,6 +3,10 @@
 learns other shapes: every replay's trace and screenshot at 540 x 960 and 1080 x 1920 has the
 digest recorded in portrait_digests.txt.
 
+And pictures at twice the pixels change how sharp the game looks and nothing else: the tour and
+the makeup and dress-up replays at 1080 x 1920 with the larger set give the same trace and the
+same node tree (sizes, boxes, positions) at every second, and other pictures.
+
     portrait_digest_test.py RUNNER ASSETS            check
     portrait_digest_test.py RUNNER ASSETS --record   write the file anew (after art changes)
 
@@ -20,6 +24,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 DIGESTS = os.path.join(HERE, 'portrait_digests.txt')
 SIZES = ['540x960', '1080x1920']
+# Replayed with both picture sets at this size, node trees dumped every second.
+BOTH_SETS = ('tour', 'makeup', 'dressup')
+BOTH_SETS_SIZE = '1080x1920'
 
 
 def scripts():
@@ -38,38 +45,78 @@ def scripts():
     }
 
 
-def run(runner, assets, name, script, seed, size):
+def with_dumps(script):
+    """The script with a node dump every second until its last command (the trace stays)."""
+    lines = [l for l in script.splitlines() if l.strip() and not l.lstrip().startswith('#')]
+    timed = [(float(l.split()[1]), i, l) for i, l in enumerate(lines)]
+    end = max(t for t, _, _ in timed)
+    dumps = [(t + 0.5, len(lines) + n, 'at %.1f dump dump-%02d.json' % (t + 0.5, n))
+             for n, t in enumerate(range(0, int(end)))]
+    return '\n'.join(l for _, _, l in sorted(timed + dumps)) + '\n'
+
+
+def run(runner, assets, name, script, seed, size, scale):
+    """The digests of the run's trace and pictures, and its dumps."""
     work = tempfile.mkdtemp(prefix='portrait-')
+    dumped = size == BOTH_SETS_SIZE and name in BOTH_SETS
     with open(os.path.join(work, 'script.txt'), 'w') as f:
-        f.write(script)
-    # Today's pictures, pixel for pixel: the larger set has digests of its own to make.
-    proc = subprocess.run([runner, '--assets', assets, '--asset-scale', '1', '--seed', str(seed),
-                           '--window', size,
-                           '--script', 'script.txt', '--trace', 'trace.jsonl',
+        f.write(with_dumps(script) if dumped else script)
+    # Today's pictures, pixel for pixel; the larger set is held to them in what it must not move.
+    proc = subprocess.run([runner, '--assets', assets, '--asset-scale', scale, '--seed', str(seed),
+                           '--window', size, '--script', 'script.txt', '--trace', 'trace.jsonl',
                            '--writable', work], cwd=work, capture_output=True, text=True)
+    key = '%s %s%s' % (name, size, '' if scale == '1' else '@' + scale)
     if proc.returncode != 0:
-        return {'%s %s run' % (name, size): 'exit %d: %s' % (proc.returncode, proc.stderr[-300:])}
-    out = {}
+        return key, {key + ' run': 'exit %d: %s' % (proc.returncode, proc.stderr[-300:])}, {}
+    out, dumps = {}, {}
     for file in sorted(os.listdir(work)):
-        if file == 'trace.jsonl' or file.endswith('.png'):
-            with open(os.path.join(work, file), 'rb') as f:
-                data = f.read()
+        with open(os.path.join(work, file), 'rb') as f:
+            data = f.read()
+        if file.startswith('dump-'):
+            dumps[file] = re.sub(rb'0x[0-9a-f]+', b'0x', data)
+        elif file == 'trace.jsonl' or file.endswith('.png'):
             if file == 'trace.jsonl':  # a log line's pointer differs from run to run
                 data = re.sub(rb'0x[0-9a-f]+', b'0x', data)
-            out['%s %s %s' % (name, size, file)] = hashlib.sha256(data).hexdigest()
+            out['%s %s' % (key, file)] = hashlib.sha256(data).hexdigest()
     if not os.environ.get('PORTRAIT_KEEP'): subprocess.run(['rm', '-rf', work])
-    return out
+    return key, out, dumps
+
+
+def same_but_sharper(name, runs):
+    """The larger set's run against the first set's: trace and dumps equal, pictures not."""
+    one, two = runs['%s %s' % (name, BOTH_SETS_SIZE)], runs['%s %s@2' % (name, BOTH_SETS_SIZE)]
+    (digests1, dumps1), (digests2, dumps2) = one, two
+    problems = ['%s@2 %s: %s' % (name, f, 'only with one set' if f not in dumps1 or f not in dumps2
+                                 else 'differs')
+                for f in sorted(set(dumps1) | set(dumps2)) if dumps1.get(f) != dumps2.get(f)]
+    if not dumps1:
+        problems.append('%s: no node dump was made' % name)
+    files1 = {k.split(' ')[-1]: v for k, v in digests1.items()}
+    files2 = {k.split(' ')[-1]: v for k, v in digests2.items()}
+    if files1.get('trace.jsonl') != files2.get('trace.jsonl'):
+        problems.append('%s@2: the trace differs' % name)
+    pictures = [f for f in files1 if f.endswith('.png')]
+    if any(files1[f] == files2.get(f) for f in pictures):
+        problems.append('%s@2: a screenshot is the same with both sets' % name)
+    print('%-8s with both sets: %d dumps and the trace %s%s' % (
+        name, len(dumps1), 'equal' if not problems else 'DIFFER',
+        ', the %d pictures not' % len(pictures) if pictures and not problems else ''))
+    return problems
 
 
 def main():
     runner, assets = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     record = '--record' in sys.argv[3:]
-    jobs = [(name, script, seed, size) for name, (script, seed) in scripts().items()
+    jobs = [(name, script, seed, size, '1') for name, (script, seed) in scripts().items()
             for size in SIZES]
-    found = {}
+    jobs += [(name, script, seed, BOTH_SETS_SIZE, '2') for name, (script, seed) in scripts().items()
+             if name in BOTH_SETS and not record]
+    found, runs = {}, {}
     with ThreadPoolExecutor(max_workers=max(1, min(4, os.cpu_count() or 1))) as pool:
-        for result in pool.map(lambda j: run(runner, assets, *j), jobs):
-            found.update(result)
+        for key, digests, dumps in pool.map(lambda j: run(runner, assets, *j), jobs):
+            runs[key] = (digests, dumps)
+            if '@' not in key:
+                found.update(digests)
     if record:
         with open(DIGESTS, 'w') as f:
             f.write('# replay, window, file: sha256 (portrait_digest_test.py --record)\n')
@@ -86,6 +133,11 @@ def main():
     failures = ['%s: %s' % (k, 'missing' if k not in found else 'changed')
                 for k in sorted(wanted) if found.get(k) != wanted[k]]
     failures += ['%s: new (%s)' % (k, found[k]) for k in sorted(found) if k not in wanted]
+    if not os.path.exists(os.path.join(assets, '2x', 'sizes.txt')):
+        failures.append('%s has no set at twice the pixels (2x/sizes.txt)' % assets)
+    else:
+        for name in BOTH_SETS:
+            failures += same_but_sharper(name, runs)
     for f in failures:
         print('FAIL: ' + f)
     print('portrait digests: %d compared, %s' % (len(wanted), 'failed' if failures else 'all equal'))
