@@ -2,6 +2,7 @@
 """Writes the salon game's asset pack: images, particle files, voices, effects, music.
 
     generate.py --out DIR [--group NAME ...] [--jobs N] [--review DIR]
+    generate.py --out DIR --scale 2 [--group NAME ...]  # the pictures at twice the pixels, in DIR/2x
     generate.py --out DIR --verify [--group NAME ...]   # regenerate, compare bytes
     generate.py --icons DIR --icon-size 48 [--icon-size 64 ...]  # icon-48.png, ...
 
@@ -19,6 +20,8 @@ from concurrent.futures import ProcessPoolExecutor
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import sets  # noqa: E402 (beside this file)
+
 SOUND_GROUPS = ('voices', 'effects', 'music')
 
 
@@ -32,14 +35,14 @@ def all_groups():
 
 
 def _render(args):
-    name, out = args
+    name, out, scale = args
     from art import catalog
     art = catalog.ICON if name == 'icon.png' else catalog.ARTS[name]
-    art.render().save(os.path.join(out, name))
+    art.render(scale).save(os.path.join(out, name))
     return name
 
 
-def run_group(group, out, jobs):
+def run_group(group, out, jobs, scale=1):
     t0 = time.time()
     if group == 'particles':
         from art import particles
@@ -52,16 +55,16 @@ def run_group(group, out, jobs):
     else:
         arts = image_groups()[group]
         names = [a.name for a in arts]
-        if group == 'menus':
+        if group == 'menus' and scale == 1:
             names.append('icon.png')
-        work = [(n, out) for n in names]
+        work = [(n, out, scale) for n in names]
         if jobs > 1:
             with ProcessPoolExecutor(jobs) as ex:
                 list(ex.map(_render, work, chunksize=4))
         else:
             for w in work:
                 _render(w)
-        kind = 'images'
+        kind = 'images' if scale == 1 else 'images at %dx' % scale
     print('assets: %-15s %3d %s in %.1f s' % (group, len(names), kind, time.time() - t0), flush=True)
     return names
 
@@ -84,6 +87,9 @@ def main(argv=None):
                     help='a size (pixels, square) for --icons')
     ap.add_argument('--group', action='append', help='only these groups (default: all)')
     ap.add_argument('--jobs', type=int, default=1, help='processes for image groups')
+    ap.add_argument('--scale', type=int, choices=(1, sets.FINE_SCALE), default=1,
+                    help='pixels a design unit: %d draws the image groups into OUT/%s'
+                    % (sets.FINE_SCALE, sets.FINE_DIR))
     ap.add_argument('--review', help='also write contact sheets and screen composites here')
     ap.add_argument('--review-only', action='store_true', help='only the review sheets')
     ap.add_argument('--stamp', help='touch this file when done')
@@ -105,19 +111,22 @@ def main(argv=None):
         return 0
     if not a.out:
         ap.error('--out is needed')
-    groups = a.group or all_groups()
-    unknown = set(groups) - set(all_groups())
+    drawable = all_groups() if a.scale == 1 else sorted(image_groups())
+    groups = a.group or drawable
+    unknown = set(groups) - set(drawable)
     if unknown:
-        ap.error('unknown group: %s' % ', '.join(sorted(unknown)))
+        ap.error('unknown group%s: %s' % ('' if a.scale == 1 else ' at this scale',
+                                          ', '.join(sorted(unknown))))
+    out = sets.folder(a.out, a.scale)
 
     if a.verify:
         tmp = tempfile.mkdtemp(prefix='salon-assets-')
         try:
             names = []
             for g in groups:
-                names += run_group(g, tmp, a.jobs)
-            bad = [n for n in names if not os.path.exists(os.path.join(a.out, n))
-                   or not filecmp.cmp(os.path.join(a.out, n), os.path.join(tmp, n), shallow=False)]
+                names += run_group(g, tmp, a.jobs, a.scale)
+            bad = [n for n in names if not os.path.exists(os.path.join(out, n))
+                   or not filecmp.cmp(os.path.join(out, n), os.path.join(tmp, n), shallow=False)]
             for n in bad:
                 print('assets: differs: %s' % n)
             print('assets: %d files regenerated, %d differ' % (len(names), len(bad)))
@@ -125,10 +134,10 @@ def main(argv=None):
         finally:
             shutil.rmtree(tmp, ignore_errors=True)
 
-    os.makedirs(a.out, exist_ok=True)
+    os.makedirs(out, exist_ok=True)
     if not a.review_only:
         for g in groups:
-            run_group(g, a.out, a.jobs)
+            run_group(g, out, a.jobs, a.scale)
     if a.review:
         from art import review
         t0 = time.time()

@@ -117,16 +117,26 @@ def outline_of(surface):
     return poly
 
 
-def write_all(out, names):
-    """Writes the index of the outlines of the images `names` in the asset folder `out`."""
+def entry(name, surface):
+    """The index line of one image, or None when it draws as a quad."""
+    poly = outline_of(surface)
+    if not poly:
+        return None
+    corners = ' '.join('%.2f,%.2f' % p for p in poly)
+    return '%s\t%d\t%d\t%s' % (name, surface.get_width(), surface.get_height(), corners)
+
+
+def write_all(out, names, known=None):
+    """Writes the index of the outlines of the images `names` in the asset folder `out`;
+    `known` holds the lines already worked out from decoded images, by name."""
     lines = []
     for name in sorted(names):
-        surface = cairo.ImageSurface.create_from_png(os.path.join(out, name))
-        poly = outline_of(surface)
-        if poly:
-            corners = ' '.join('%.2f,%.2f' % p for p in poly)
-            lines.append('%s\t%d\t%d\t%s' % (name, surface.get_width(), surface.get_height(),
-                                             corners))
+        if known is not None and name in known:
+            line = known[name]
+        else:
+            line = entry(name, cairo.ImageSurface.create_from_png(os.path.join(out, name)))
+        if line:
+            lines.append(line)
     with open(os.path.join(out, INDEX), 'w') as f:
         f.write('# image\twidth\theight\tconvex outline: x,y pixel corners, rows top down\n')
         f.write('\n'.join(lines) + '\n')
