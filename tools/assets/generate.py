@@ -3,7 +3,7 @@
 
     generate.py --out DIR [--group NAME ...] [--jobs N] [--review DIR]
     generate.py --out DIR --scale 2 [--group NAME ...]  # the pictures at twice the pixels, in DIR/2x
-    generate.py --out DIR --verify [--group NAME ...]   # regenerate, compare bytes
+    generate.py --out DIR --verify [--group NAME ...] [--scale 1 --scale 2]  # regenerate, compare
     generate.py --icons DIR --icon-size 48 [--icon-size 64 ...]  # icon-48.png, ...
 
 Every run from the same sources gives the same bytes.
@@ -32,6 +32,11 @@ def image_groups():
 
 def all_groups():
     return sorted(image_groups()) + ['particles'] + list(SOUND_GROUPS)
+
+
+def groups_at(scale):
+    """The groups drawn at `scale`: the finer set has pictures only."""
+    return all_groups() if scale == 1 else sorted(image_groups())
 
 
 def _render(args):
@@ -87,9 +92,9 @@ def main(argv=None):
                     help='a size (pixels, square) for --icons')
     ap.add_argument('--group', action='append', help='only these groups (default: all)')
     ap.add_argument('--jobs', type=int, default=1, help='processes for image groups')
-    ap.add_argument('--scale', type=int, choices=(1, sets.FINE_SCALE), default=1,
-                    help='pixels a design unit: %d draws the image groups into OUT/%s'
-                    % (sets.FINE_SCALE, sets.FINE_DIR))
+    ap.add_argument('--scale', type=int, choices=(1, sets.FINE_SCALE), action='append',
+                    help='pixels a design unit (repeatable; default 1): %d draws the image '
+                    'groups into OUT/%s' % (sets.FINE_SCALE, sets.FINE_DIR))
     ap.add_argument('--review', help='also write contact sheets and screen composites here')
     ap.add_argument('--review-only', action='store_true', help='only the review sheets')
     ap.add_argument('--stamp', help='touch this file when done')
@@ -111,33 +116,36 @@ def main(argv=None):
         return 0
     if not a.out:
         ap.error('--out is needed')
-    drawable = all_groups() if a.scale == 1 else sorted(image_groups())
-    groups = a.group or drawable
-    unknown = set(groups) - set(drawable)
+    scales = sorted(set(a.scale or [1]))
+    drawable = set().union(*(groups_at(s) for s in scales))
+    unknown = set(a.group or []) - drawable
     if unknown:
-        ap.error('unknown group%s: %s' % ('' if a.scale == 1 else ' at this scale',
+        ap.error('unknown group%s: %s' % ('' if scales == [1] else ' at these scales',
                                           ', '.join(sorted(unknown))))
-    out = sets.folder(a.out, a.scale)
+    work = [(g, s) for s in scales for g in groups_at(s) if not a.group or g in a.group]
 
     if a.verify:
         tmp = tempfile.mkdtemp(prefix='salon-assets-')
         try:
-            names = []
-            for g in groups:
-                names += run_group(g, tmp, a.jobs, a.scale)
-            bad = [n for n in names if not os.path.exists(os.path.join(out, n))
-                   or not filecmp.cmp(os.path.join(out, n), os.path.join(tmp, n), shallow=False)]
-            for n in bad:
-                print('assets: differs: %s' % n)
-            print('assets: %d files regenerated, %d differ' % (len(names), len(bad)))
+            paths = []
+            for g, s in work:
+                os.makedirs(sets.folder(tmp, s), exist_ok=True)
+                rel = os.path.relpath(sets.folder(tmp, s), tmp)
+                paths += [os.path.normpath(os.path.join(rel, n))
+                          for n in run_group(g, sets.folder(tmp, s), a.jobs, s)]
+            bad = [p for p in paths if not os.path.exists(os.path.join(a.out, p))
+                   or not filecmp.cmp(os.path.join(a.out, p), os.path.join(tmp, p), shallow=False)]
+            for p in bad:
+                print('assets: differs: %s' % p)
+            print('assets: %d files regenerated, %d differ' % (len(paths), len(bad)))
             return 1 if bad else 0
         finally:
             shutil.rmtree(tmp, ignore_errors=True)
 
-    os.makedirs(out, exist_ok=True)
     if not a.review_only:
-        for g in groups:
-            run_group(g, out, a.jobs, a.scale)
+        for g, s in work:
+            os.makedirs(sets.folder(a.out, s), exist_ok=True)
+            run_group(g, sets.folder(a.out, s), a.jobs, s)
     if a.review:
         from art import review
         t0 = time.time()
