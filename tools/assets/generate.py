@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the salon game's asset pack: images, particle files, voices, effects, music.
 
-    generate.py --out DIR [--group NAME ...] [--jobs N] [--review DIR]
+    generate.py --out DIR [--group NAME ...] [--jobs N] [--review DIR [--review-kind K ...]]
     generate.py --out DIR --scale 2 [--group NAME ...]  # the pictures at twice the pixels, in DIR/2x
     generate.py --out DIR --verify [--group NAME ...] [--scale 1 --scale 2]  # regenerate, compare
     generate.py --icons DIR --icon-size 48 [--icon-size 64 ...]  # icon-48.png, ...
@@ -97,6 +97,8 @@ def main(argv=None):
                     'groups into OUT/%s' % (sets.FINE_SCALE, sets.FINE_DIR))
     ap.add_argument('--review', help='also write contact sheets and screen composites here')
     ap.add_argument('--review-only', action='store_true', help='only the review sheets')
+    ap.add_argument('--review-kind', action='append', choices=('contact', 'screens', 'looks'),
+                    help='only these review sheets (default: all)')
     ap.add_argument('--stamp', help='touch this file when done')
     ap.add_argument('--verify', action='store_true',
                     help='regenerate into a temporary folder and compare with --out byte for byte')
@@ -149,8 +151,10 @@ def main(argv=None):
     if a.review:
         from art import review
         t0 = time.time()
-        n = review.write_all(a.out, a.review)
-        print('assets: %-15s %3d sheets in %.1f s' % ('review', n, time.time() - t0), flush=True)
+        kinds = a.review_kind or list(review.KINDS)
+        n = review.write_all(a.out, a.review, kinds)
+        print('assets: %-15s %3d sheets in %.1f s' % ('review ' + '+'.join(kinds), n,
+                                                      time.time() - t0), flush=True)
     if a.stamp:
         with open(a.stamp, 'w') as f:
             f.write('ok\n')

@@ -222,25 +222,39 @@ def _variant_sheet(args):
     return name
 
 
-def write_all(asset_dir, review_dir, jobs=4):
-    from concurrent.futures import ProcessPoolExecutor
-    from . import screens_layout as SL
-    os.makedirs(review_dir, exist_ok=True)
+def _contact_sheets(asset_dir, review_dir, jobs):
     sheet = Sheet(asset_dir)
-    n = 0
     for group, arts in sorted(catalog.groups().items()):
         names = sorted(a.name for a in arts)
         if group == 'menus':
             names.append('icon.png')
         contact_sheet(sheet, group, names, os.path.join(review_dir, 'contact-%s.png' % group))
-        n += 1
+    return len(catalog.groups())
+
+
+def _screens(asset_dir, review_dir, jobs):
+    from . import screens_layout as SL
     fine = Sheet(asset_dir, sets.FINE_SCALE)
     for name, root in SL.screens().items():
         fine.compose(root, os.path.join(review_dir, 'screen-%s.png' % name))
-        n += 1
+    return len(SL.screens())
+
+
+def _looks(asset_dir, review_dir, jobs):
+    from concurrent.futures import ProcessPoolExecutor
+    from . import screens_layout as SL
     # the biggest sheets first, so the workers finish together
     sheets = SL.variant_sheets()
     names = sorted(sheets, key=lambda k: -len(sheets[k][4]))
     with ProcessPoolExecutor(max(1, jobs)) as ex:
-        n += len(list(ex.map(_variant_sheet, [(asset_dir, review_dir, k) for k in names])))
-    return n
+        return len(list(ex.map(_variant_sheet, [(asset_dir, review_dir, k) for k in names])))
+
+
+# The kinds of sheet: the screens take the 2x set, the others the design-size one.
+KINDS = {'contact': _contact_sheets, 'screens': _screens, 'looks': _looks}
+
+
+def write_all(asset_dir, review_dir, kinds=tuple(KINDS), jobs=4):
+    """Writes the sheets of the given kinds; returns how many."""
+    os.makedirs(review_dir, exist_ok=True)
+    return sum(KINDS[k](asset_dir, review_dir, jobs) for k in kinds)
