@@ -244,11 +244,14 @@ def main(argv=None):
     ap.add_argument('--scale', type=int, choices=sorted(PAGE_SHAPES), default=1,
                     help='the set to pack: pixels a design unit')
     a = ap.parse_args(argv)
+    if not os.path.isdir(sets.folder(a.pack, a.scale)):
+        ap.error('no pictures in %s: draw them first (generate.py --scale %d)'
+                 % (sets.folder(a.pack, a.scale), a.scale))
     t0 = time.time()
     written = write_all(a.pack, a.scale)
     pages = [n for n in written if n.endswith('.png')]
-    print('assets: %-15s %3d pages in %.1f s' % ('atlases' if a.scale == 1 else 'atlases %dx' % a.scale,
-                                                len(pages), time.time() - t0), flush=True)
+    label = 'atlases' if a.scale == 1 else 'atlases %dx' % a.scale
+    print('assets: %-15s %3d pages in %.1f s' % (label, len(pages), time.time() - t0), flush=True)
     if a.stamp:
         with open(a.stamp, 'w') as f:
             f.write('ok\n')

@@ -16,7 +16,11 @@ MAX_FINE_PAGE = 2048
 COVER_SLACK = 0.06
 
 
-def _rows(path):
+def _rows(check, path):
+    """The index's rows of fields; none, and a failure, when it is missing."""
+    if not check('%s exists' % os.path.relpath(path, os.path.dirname(os.path.dirname(path))),
+                 os.path.isfile(path)):
+        return []
     with open(path) as f:
         return [line.rstrip('\n').split('\t') for line in f if line.strip() and line[0] != '#']
 
@@ -35,7 +39,7 @@ def _overlap(a, b):
 def check_atlas(check, folder, label, sizes, max_page=None):
     """The index's frames lie inside their pages, ringed, apart, at their pictures' sizes;
     returns the packed names."""
-    rows = _rows(os.path.join(folder, 'atlases.txt'))
+    rows = _rows(check, os.path.join(folder, 'atlases.txt'))
     pages, frames = {}, {}
     for row in rows:
         if not check('%s atlas line of %s has 8 fields' % (label, row[0]), len(row) == 8):
@@ -74,7 +78,7 @@ def check_atlas(check, folder, label, sizes, max_page=None):
 
 
 def check_outlines(check, folder, label, sizes):
-    for row in _rows(os.path.join(folder, 'outlines.txt')):
+    for row in _rows(check, os.path.join(folder, 'outlines.txt')):
         name = row[0]
         ok = len(row) == 4 and name in sizes and sizes[name] == (int(row[1]), int(row[2]))
         if not check('%s outline of %s is of its picture' % (label, name), ok, '\t'.join(row[:3])):
@@ -90,7 +94,7 @@ def check_fine_set(check, assets, pngs):
     scale, folder = sets.FINE_SCALE, sets.folder(assets, sets.FINE_SCALE)
     label = '%dx' % scale
     one_sizes = {n: sets.png_size(os.path.join(assets, n)) for n in sets.pictures(assets)}
-    check_atlas(check, assets, '1x', one_sizes)
+    packed_one = check_atlas(check, assets, '1x', one_sizes)
     check_outlines(check, assets, '1x', one_sizes)
     if not check('%s set folder exists' % label, os.path.isdir(folder)):
         return
@@ -115,18 +119,14 @@ def check_fine_set(check, assets, pngs):
         check('%s %s is twice its size' % (label, name), sizes[name] == (scale * w, scale * h),
               '%dx%d, at 1x %dx%d' % (sizes[name] + (w, h)))
         a, b = _cover(one), _cover(surface)
-        check('%s %s covers what it does at 1x' % (label, name), abs(a - b) <= COVER_SLACK * max(a, 0.1),
-              '%.3f, at 1x %.3f' % (b, a))
-    listed = {r[0]: (int(r[1]), int(r[2])) for r in _rows(os.path.join(folder, sets.SIZES))
+        check('%s %s covers what it does at 1x' % (label, name),
+              abs(a - b) <= COVER_SLACK * max(a, 0.1), '%.3f, at 1x %.3f' % (b, a))
+    listed = {r[0]: (int(r[1]), int(r[2])) for r in _rows(check, os.path.join(folder, sets.SIZES))
               if len(r) == 3}
     check('%s %s lists every picture of the set at its size' % (label, sets.SIZES), listed == sizes,
           str(sorted(set(listed.items()) ^ set(sizes.items()))[:3]))
     packed = check_atlas(check, folder, label, sizes, MAX_FINE_PAGE)
-    expected = {n for n in _packed(assets) if not sets.design_only(n)}
+    expected = {n for n in packed_one if not sets.design_only(n)}
     check('%s packs the pictures 1x packs' % label, packed == expected,
           ', '.join(sorted(packed ^ expected)[:5]))
     check_outlines(check, folder, label, sizes)
-
-
-def _packed(folder):
-    return {row[0] for row in _rows(os.path.join(folder, 'atlases.txt'))}

@@ -2,7 +2,7 @@
 """Writes the salon game's asset pack: images, particle files, voices, effects, music.
 
     generate.py --out DIR [--group NAME ...] [--jobs N] [--review DIR [--review-kind K ...]]
-    generate.py --out DIR --scale 2 [--group NAME ...]  # the pictures at twice the pixels, in DIR/2x
+    generate.py --out DIR --scale 2 [--group NAME ...]  # at twice the pixels, into DIR/2x
     generate.py --out DIR --verify [--group NAME ...] [--scale 1 --scale 2]  # regenerate, compare
     generate.py --icons DIR --icon-size 48 [--icon-size 64 ...]  # icon-48.png, ...
 
