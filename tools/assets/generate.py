@@ -132,8 +132,7 @@ def main(argv=None):
             paths = []
             for g, s in work:
                 os.makedirs(sets.folder(tmp, s), exist_ok=True)
-                rel = os.path.relpath(sets.folder(tmp, s), tmp)
-                paths += [os.path.normpath(os.path.join(rel, n))
+                paths += [os.path.join(sets.folder('', s), n)
                           for n in run_group(g, sets.folder(tmp, s), a.jobs, s)]
             bad = [p for p in paths if not os.path.exists(os.path.join(a.out, p))
                    or not filecmp.cmp(os.path.join(a.out, p), os.path.join(tmp, p), shallow=False)]
