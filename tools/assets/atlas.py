@@ -15,12 +15,14 @@ import zlib
 import cairo
 
 import outline
+import sets
 
 INDEX = 'atlases.txt'
-# Page shapes, each at most about 6 MB: such a page goes to the GPU without a hitch (a texture
-# costs a software rasterizer about a millisecond a megabyte, all in one call). 1026 holds a
-# screen image and its border.
-PAGE_SHAPES = ((1026, 1540), (1540, 1026))
+# Page shapes by set, each at most about 6 MB at the design size: such a page goes to the GPU
+# without a hitch (a texture costs a software rasterizer about a millisecond a megabyte, all in
+# one call); 1026 holds a screen image and its border. The finer set's pages are the largest
+# texture every GPU takes; a screen image fills one alone, ringed by the page's clamped edge.
+PAGE_SHAPES = {1: ((1026, 1540), (1540, 1026)), sets.FINE_SCALE: ((2048, 2048),)}
 BORDER = 1
 # Every image by where in its frames the game draws it (`tour_bench --draw-order`): pages
 # filled in that order keep sprites drawn one after another on one page, so a screen spread
@@ -136,7 +138,25 @@ def _draw_order():
     return [r[1] for r in rows if len(r) >= 2]
 
 
-def _pack(sizes, drawn):
+def _fits(size, width, height, border):
+    return size[0] + 2 * border <= width and size[1] + 2 * border <= height
+
+
+def _pack_shape(sizes, order, width, height):
+    """_skyline, but a frame that fits a page only without its ring gets a page of its own,
+    exactly its size: the page's clamped edge samples as its ring would."""
+    alone = [n for n in order if not _fits(sizes[n], width, height, BORDER)]
+    if not all(_fits(sizes[n], width, height, 0) for n in alone):
+        return None, None
+    placed, pages = _skyline(sizes, [n for n in order if n not in alone], width, height)
+    if placed is None:
+        return None, None
+    return ([(n, i, 0, 0) for i, n in enumerate(alone)]
+            + [(n, page + len(alone), x, y) for n, page, x, y in placed],
+            [list(sizes[n]) for n in alone] + pages)
+
+
+def _pack(sizes, drawn, shapes):
     """Packs in drawing order (then the rest, tallest first) at the page width that gives the
     fewest, then smallest, pages."""
     known = [n for n in drawn if n in sizes]
@@ -144,8 +164,8 @@ def _pack(sizes, drawn):
                   key=lambda n: (-sizes[n][1], -sizes[n][0], n))
     order = known + rest
     best = None
-    for width, height in PAGE_SHAPES:
-        placed, pages = _skyline(sizes, order, width, height)
+    for width, height in shapes:
+        placed, pages = _pack_shape(sizes, order, width, height)
         if placed is None:
             continue
         cost = (len(pages), sum(w * h for w, h in pages))
@@ -168,27 +188,27 @@ def _paint(ctx, image, x, y, w, h):
     ctx.fill()
 
 
-def write_all(out):
-    """Writes every page and the index into the asset folder `out`; returns the file names."""
-    by_group, images_of_pack = {}, []
-    for name in sorted(os.listdir(out)):
-        if not name.endswith('.png') or name.startswith('atlas-'):
-            continue
-        images_of_pack.append(name)
+def write_all(pack, scale=1):
+    """Writes every page and the index of the set drawn at `scale` into its folder of the asset
+    folder `pack`; returns the file names."""
+    out = sets.folder(pack, scale)
+    by_group, images_of_pack = {}, sets.pictures(out)
+    for name in images_of_pack:
         group = group_of(name)
         if group:
             by_group.setdefault(group, []).append(name)
     embedded = {n: s for n, s in _embedded_images(out).items() if group_of(n)}
     for name in embedded:
         by_group.setdefault(group_of(name), []).append(name)
-    lines, written = [], []
+    lines, written, outlines = [], [], {}
     drawn = _draw_order()
     for group, _ in GROUPS:
         names = by_group.get(group, [])
         images = {n: embedded.get(n) or cairo.ImageSurface.create_from_png(os.path.join(out, n))
                   for n in names}
         sizes = {n: (s.get_width(), s.get_height()) for n, s in images.items()}
-        placed, pages = _pack(sizes, drawn)
+        outlines.update((n, outline.entry(n, s)) for n, s in images.items() if n not in embedded)
+        placed, pages = _pack(sizes, drawn, PAGE_SHAPES[scale])
         surfaces = [cairo.ImageSurface(cairo.FORMAT_ARGB32, w, h) for w, h in pages]
         contexts = [cairo.Context(s) for s in surfaces]
         for c in contexts:
@@ -209,16 +229,33 @@ def write_all(out):
     with open(os.path.join(out, INDEX), 'w') as f:
         f.write('# frame\tpage\tpage width\tpage height\tx\ty\twidth\theight\n')
         f.write('\n'.join(sorted(lines)) + '\n')
-    return written + [INDEX, outline.write_all(out, images_of_pack)]
+    indexes = [INDEX, outline.write_all(out, images_of_pack, outlines)]
+    if scale != 1:
+        indexes.append(sets.write_sizes(out))
+    return written + indexes
+
+
+def main(argv=None):
+    import argparse
+    import time
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument('pack', help='the asset folder')
+    ap.add_argument('stamp', nargs='?', help='touch this file when done')
+    ap.add_argument('--scale', type=int, choices=sorted(PAGE_SHAPES), default=1,
+                    help='the set to pack: pixels a design unit')
+    a = ap.parse_args(argv)
+    if not os.path.isdir(sets.folder(a.pack, a.scale)):
+        ap.error('no pictures in %s: draw them first (generate.py --scale %d)'
+                 % (sets.folder(a.pack, a.scale), a.scale))
+    t0 = time.time()
+    written = write_all(a.pack, a.scale)
+    pages = [n for n in written if n.endswith('.png')]
+    label = 'atlases' if a.scale == 1 else 'atlases %dx' % a.scale
+    print('assets: %-15s %3d pages in %.1f s' % (label, len(pages), time.time() - t0), flush=True)
+    if a.stamp:
+        with open(a.stamp, 'w') as f:
+            f.write('ok\n')
 
 
 if __name__ == '__main__':
-    import sys
-    import time
-    t0 = time.time()
-    written = write_all(sys.argv[1])
-    print('assets: %-15s %3d pages in %.1f s' % ('atlases', len(written) - 2, time.time() - t0),
-          flush=True)
-    if len(sys.argv) > 2:
-        with open(sys.argv[2], 'w') as f:
-            f.write('ok\n')
+    main()

@@ -6,8 +6,9 @@
 Every name is there; images decode and are not blank; the images one sprite
 swaps between share a size; the girl's layers line up where the screens put
 them; the dress-up clothes sit on her body in every combination; sounds decode with sensible lengths and loops do not click; particle
-files parse and carry what an emitter needs. Prints one line per failure and
-a closing 'N passed, N failed' line.
+files parse and carry what an emitter needs; the 2x set holds every picture at twice
+the size, with its own atlas pages, outlines and sizes (`check_sets.py`). Prints one
+line per failure and a closing 'N passed, N failed' line.
 """
 import argparse
 import base64
@@ -22,6 +23,8 @@ import sys
 import wave
 
 import cairo
+
+import check_sets
 
 RESULTS = []
 
@@ -492,6 +495,7 @@ def main(argv=None):
 
     pngs = check_images(a.assets, [n for n in present if n.endswith('.png')] + ['icon.png'])
     check_dress_fit(pngs)
+    check_sets.check_fine_set(check, a.assets, pngs)
     icon = pngs.get('icon.png')
     check('icon is 256x256', icon is not None and (icon.w, icon.h) == (256, 256))
     check_sounds(a.assets, [n for n in present if n.endswith('.mp3')])

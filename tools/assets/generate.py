@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the salon game's asset pack: images, particle files, voices, effects, music.
 
-    generate.py --out DIR [--group NAME ...] [--jobs N] [--review DIR]
-    generate.py --out DIR --verify [--group NAME ...]   # regenerate, compare bytes
+    generate.py --out DIR [--group NAME ...] [--jobs N] [--review DIR [--review-kind K ...]]
+    generate.py --out DIR --scale 2 [--group NAME ...]  # at twice the pixels, into DIR/2x
+    generate.py --out DIR --verify [--group NAME ...] [--scale 1 --scale 2]  # regenerate, compare
     generate.py --icons DIR --icon-size 48 [--icon-size 64 ...]  # icon-48.png, ...
 
 Every run from the same sources gives the same bytes.
@@ -19,6 +20,8 @@ from concurrent.futures import ProcessPoolExecutor
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import sets  # noqa: E402 (beside this file)
+
 SOUND_GROUPS = ('voices', 'effects', 'music')
 
 
@@ -31,15 +34,20 @@ def all_groups():
     return sorted(image_groups()) + ['particles'] + list(SOUND_GROUPS)
 
 
+def groups_at(scale):
+    """The groups drawn at `scale`: the finer set has pictures only."""
+    return all_groups() if scale == 1 else sorted(image_groups())
+
+
 def _render(args):
-    name, out = args
+    name, out, scale = args
     from art import catalog
     art = catalog.ICON if name == 'icon.png' else catalog.ARTS[name]
-    art.render().save(os.path.join(out, name))
+    art.render(scale).save(os.path.join(out, name))
     return name
 
 
-def run_group(group, out, jobs):
+def run_group(group, out, jobs, scale=1):
     t0 = time.time()
     if group == 'particles':
         from art import particles
@@ -52,16 +60,16 @@ def run_group(group, out, jobs):
     else:
         arts = image_groups()[group]
         names = [a.name for a in arts]
-        if group == 'menus':
+        if group == 'menus' and scale == 1:
             names.append('icon.png')
-        work = [(n, out) for n in names]
+        work = [(n, out, scale) for n in names]
         if jobs > 1:
             with ProcessPoolExecutor(jobs) as ex:
                 list(ex.map(_render, work, chunksize=4))
         else:
             for w in work:
                 _render(w)
-        kind = 'images'
+        kind = 'images' if scale == 1 else 'images at %dx' % scale
     print('assets: %-15s %3d %s in %.1f s' % (group, len(names), kind, time.time() - t0), flush=True)
     return names
 
@@ -84,8 +92,13 @@ def main(argv=None):
                     help='a size (pixels, square) for --icons')
     ap.add_argument('--group', action='append', help='only these groups (default: all)')
     ap.add_argument('--jobs', type=int, default=1, help='processes for image groups')
+    ap.add_argument('--scale', type=int, choices=(1, sets.FINE_SCALE), action='append',
+                    help='pixels a design unit (repeatable; default 1): %d draws the image '
+                    'groups into OUT/%s' % (sets.FINE_SCALE, sets.FINE_DIR))
     ap.add_argument('--review', help='also write contact sheets and screen composites here')
     ap.add_argument('--review-only', action='store_true', help='only the review sheets')
+    ap.add_argument('--review-kind', action='append', choices=('contact', 'screens', 'looks'),
+                    help='only these review sheets (default: all)')
     ap.add_argument('--stamp', help='touch this file when done')
     ap.add_argument('--verify', action='store_true',
                     help='regenerate into a temporary folder and compare with --out byte for byte')
@@ -105,35 +118,42 @@ def main(argv=None):
         return 0
     if not a.out:
         ap.error('--out is needed')
-    groups = a.group or all_groups()
-    unknown = set(groups) - set(all_groups())
+    scales = sorted(set(a.scale or [1]))
+    drawable = set().union(*(groups_at(s) for s in scales))
+    unknown = set(a.group or []) - drawable
     if unknown:
-        ap.error('unknown group: %s' % ', '.join(sorted(unknown)))
+        ap.error('unknown group%s: %s' % ('' if scales == [1] else ' at these scales',
+                                          ', '.join(sorted(unknown))))
+    work = [(g, s) for s in scales for g in groups_at(s) if not a.group or g in a.group]
 
     if a.verify:
         tmp = tempfile.mkdtemp(prefix='salon-assets-')
         try:
-            names = []
-            for g in groups:
-                names += run_group(g, tmp, a.jobs)
-            bad = [n for n in names if not os.path.exists(os.path.join(a.out, n))
-                   or not filecmp.cmp(os.path.join(a.out, n), os.path.join(tmp, n), shallow=False)]
-            for n in bad:
-                print('assets: differs: %s' % n)
-            print('assets: %d files regenerated, %d differ' % (len(names), len(bad)))
+            paths = []
+            for g, s in work:
+                os.makedirs(sets.folder(tmp, s), exist_ok=True)
+                paths += [os.path.join(sets.folder('', s), n)
+                          for n in run_group(g, sets.folder(tmp, s), a.jobs, s)]
+            bad = [p for p in paths if not os.path.exists(os.path.join(a.out, p))
+                   or not filecmp.cmp(os.path.join(a.out, p), os.path.join(tmp, p), shallow=False)]
+            for p in bad:
+                print('assets: differs: %s' % p)
+            print('assets: %d files regenerated, %d differ' % (len(paths), len(bad)))
             return 1 if bad else 0
         finally:
             shutil.rmtree(tmp, ignore_errors=True)
 
-    os.makedirs(a.out, exist_ok=True)
     if not a.review_only:
-        for g in groups:
-            run_group(g, a.out, a.jobs)
+        for g, s in work:
+            os.makedirs(sets.folder(a.out, s), exist_ok=True)
+            run_group(g, sets.folder(a.out, s), a.jobs, s)
     if a.review:
         from art import review
         t0 = time.time()
-        n = review.write_all(a.out, a.review)
-        print('assets: %-15s %3d sheets in %.1f s' % ('review', n, time.time() - t0), flush=True)
+        kinds = a.review_kind or list(review.KINDS)
+        n = review.write_all(a.out, a.review, kinds)
+        print('assets: %-15s %3d sheets in %.1f s' % ('review ' + '+'.join(kinds), n,
+                                                      time.time() - t0), flush=True)
     if a.stamp:
         with open(a.stamp, 'w') as f:
             f.write('ok\n')

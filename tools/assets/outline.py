@@ -45,11 +45,9 @@ def _area(poly):
                    for i in range(len(poly)))) / 2
 
 
-def _cut_corner(poly, i, width, height):
-    """The polygon with edge i -> i+1 replaced by the meeting point of its neighbouring edges,
-    and the area that adds; None when those edges do not meet outside it inside the picture."""
-    n = len(poly)
-    a, b, c, d = poly[i - 1], poly[i], poly[(i + 1) % n], poly[(i + 2) % n]
+def _cut_corner(a, b, c, d, width, height):
+    """The meeting point of edges a -> b and c -> d, which replaces edge b -> c, and the area
+    that adds; None when those edges do not meet outside it inside the picture."""
     r = (b[0] - a[0], b[1] - a[1])
     s = (d[0] - c[0], d[1] - c[1])
     denom = r[0] * s[1] - r[1] * s[0]
@@ -64,22 +62,25 @@ def _cut_corner(poly, i, width, height):
     if not (-eps <= q[0] <= width + eps and -eps <= q[1] <= height + eps):
         return None
     q = (min(max(q[0], 0.0), width), min(max(q[1], 0.0), height))
-    added = abs(_cross(b, q, c)) / 2
-    rest = [poly[k % n] for k in range(i + 2, i + n)]  # c's successor round to a
-    return [q] + rest, added
+    return q, abs(_cross(b, q, c)) / 2
 
 
 def _reduce(poly, width, height):
     """Fewest-area growth down to MAX_VERTICES corners, or None when no such polygon fits."""
+    cuts = {}  # a cut depends on its four corners alone, and most outlive each step
     while len(poly) > MAX_VERTICES:
-        best = None
-        for i in range(len(poly)):
-            cut = _cut_corner(poly, i, width, height)
-            if cut and (best is None or cut[1] < best[1]):
-                best = cut
+        n, best = len(poly), None
+        for i in range(n):
+            corners = (poly[i - 1], poly[i], poly[(i + 1) % n], poly[(i + 2) % n])
+            if corners not in cuts:
+                cuts[corners] = _cut_corner(*corners, width, height)
+            cut = cuts[corners]
+            if cut and (best is None or cut[1] < best[1][1]):
+                best = (i, cut)
         if best is None:
             return None
-        poly = best[0]
+        i, (q, _) = best
+        poly = [q] + [poly[k % n] for k in range(i + 2, i + n)]  # c's successor round to a
     return poly
 
 
@@ -117,16 +118,26 @@ def outline_of(surface):
     return poly
 
 
-def write_all(out, names):
-    """Writes the index of the outlines of the images `names` in the asset folder `out`."""
+def entry(name, surface):
+    """The index line of one image, or None when it draws as a quad."""
+    poly = outline_of(surface)
+    if not poly:
+        return None
+    corners = ' '.join('%.2f,%.2f' % p for p in poly)
+    return '%s\t%d\t%d\t%s' % (name, surface.get_width(), surface.get_height(), corners)
+
+
+def write_all(out, names, known=None):
+    """Writes the index of the outlines of the images `names` in the asset folder `out`;
+    `known` holds the lines already worked out from decoded images, by name."""
     lines = []
     for name in sorted(names):
-        surface = cairo.ImageSurface.create_from_png(os.path.join(out, name))
-        poly = outline_of(surface)
-        if poly:
-            corners = ' '.join('%.2f,%.2f' % p for p in poly)
-            lines.append('%s\t%d\t%d\t%s' % (name, surface.get_width(), surface.get_height(),
-                                             corners))
+        if known is not None and name in known:
+            line = known[name]
+        else:
+            line = entry(name, cairo.ImageSurface.create_from_png(os.path.join(out, name)))
+        if line:
+            lines.append(line)
     with open(os.path.join(out, INDEX), 'w') as f:
         f.write('# image\twidth\theight\tconvex outline: x,y pixel corners, rows top down\n')
         f.write('\n'.join(lines) + '\n')

@@ -30,8 +30,8 @@ class Art:
         self.w, self.h, self.pos, self.stretch = w, h, pos, stretch
         self.draw = draw
 
-    def render(self):
-        im = Image(self.w, self.h, self.pos, self.stretch)
+    def render(self, scale=1):
+        im = Image(self.w, self.h, self.pos, self.stretch, scale)
         self.draw(im.ctx, im)
         return im
 

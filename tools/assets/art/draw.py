@@ -21,7 +21,7 @@ FLAT = 1.0                   # the desktop icon
 
 
 class Image:
-    """An ARGB surface whose user space is look units, y up.
+    """An ARGB surface whose user space is look units, y up, at `scale` pixels a unit.
 
     With `pos` the image is the crop of the design canvas centred on that
     design point (where the sprite's centre anchor lands), so the caller
@@ -29,10 +29,13 @@ class Image:
     origin is the image centre.
     """
 
-    def __init__(self, w, h, pos=None, stretch=LAYER):
+    def __init__(self, w, h, pos=None, stretch=LAYER, scale=1):
         self.w, self.h = int(round(w)), int(round(h))
-        self.stretch = stretch
-        self.surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, self.w, self.h)
+        self.stretch, self.scale = stretch, scale
+        self.surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, self.w * scale, self.h * scale)
+        if scale != 1:
+            # Finer pixels under the same look units; set before the context, which copies it.
+            self.surface.set_device_scale(scale, scale)
         self.ctx = cairo.Context(self.surface)
         c = self.ctx
         if pos is None:
@@ -264,8 +267,7 @@ def gloss(c, cx, cy, rx, ry, alpha=0.55, rot=0.0):
     fill(c, (1, 1, 1), alpha)
 
 
-def text(c, s, cx, cy, size, col, line=None, lw=0.0, family="DejaVu Sans", bold=True):
-    """Centred text; flips back to y-down for the glyphs."""
+def _text_path(c, s, cx, cy, size, family, bold):
     c.save()
     c.select_font_face(family, cairo.FONT_SLANT_NORMAL,
                        cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
@@ -276,6 +278,19 @@ def text(c, s, cx, cy, size, col, line=None, lw=0.0, family="DejaVu Sans", bold=
     c.move_to(-w / 2 - xb, -(yb + h / 2))
     c.text_path(s)
     c.restore()
+
+
+def text(c, s, cx, cy, size, col, line=None, lw=0.0, family="DejaVu Sans", bold=True):
+    """Centred text; flips back to y-down for the glyphs."""
+    if c.get_target().get_device_scale() == (1.0, 1.0):
+        _text_path(c, s, cx, cy, size, family, bold)
+    else:
+        # Glyphs are hinted and spaced on the pixel grid, so on finer pixels the letters
+        # take the outlines they have at one pixel a unit: the word keeps its shape.
+        unit = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1))
+        unit.set_matrix(c.get_matrix())
+        _text_path(unit, s, cx, cy, size, family, bold)
+        c.append_path(unit.copy_path())
     if line is not None and lw > 0:
         source(c, line)
         c.set_line_width(lw)

@@ -4,11 +4,14 @@ A screen composite places each layer at its design position, anchor and scale
 under its parents (the screen layer squeezed to 0.75 about the window centre,
 backgrounds stretched by 1.35, panels lowered) and shows the 768 x 1024
 window on a 9:16 phone: 576 x 1024 pixels, so round things must look round.
+The composites take the pictures drawn at twice the pixels, at twice that size.
 """
 import math
 import os
 
 import cairo
+
+import sets
 
 from . import catalog
 
@@ -36,14 +39,28 @@ def layer(x=0.0, y=0.0, sy=1.0, z=0, children=None):
     return Node(None, (x, y), (0.5, 0.5), (1.0, sy), z, layer=True, children=children)
 
 
+def design_size(surf):
+    """A picture's size in design units: its pixels over its device scale."""
+    sx, sy = surf.get_device_scale()
+    return surf.get_width() / sx, surf.get_height() / sy
+
+
 class Sheet:
-    def __init__(self, asset_dir):
-        self.dir = asset_dir
+    """The pictures of the pack's set drawn at `scale`; those the set lacks, at the design size."""
+
+    def __init__(self, asset_dir, scale=1):
+        self.dir, self.scale = asset_dir, scale
         self.cache = {}
 
     def img(self, name):
         if name not in self.cache:
-            self.cache[name] = cairo.ImageSurface.create_from_png(os.path.join(self.dir, name))
+            fine = os.path.join(sets.folder(self.dir, self.scale), name)
+            if self.scale != 1 and os.path.exists(fine):
+                surf = cairo.ImageSurface.create_from_png(fine)
+                surf.set_device_scale(self.scale, self.scale)
+            else:
+                surf = cairo.ImageSurface.create_from_png(os.path.join(self.dir, name))
+            self.cache[name] = surf
         return self.cache[name]
 
     def draw(self, c, node, m):
@@ -52,8 +69,7 @@ class Sheet:
             t = cairo.Matrix(x0=-W / 2, y0=-H / 2) * local * cairo.Matrix(x0=W / 2 + node.pos[0], y0=H / 2 + node.pos[1])
             size = (W, H)
         else:
-            surf = self.img(node.image) if node.image else None
-            size = (surf.get_width(), surf.get_height()) if surf else (0, 0)
+            size = design_size(self.img(node.image)) if node.image else (0, 0)
             t = (cairo.Matrix(x0=-node.anchor[0] * size[0], y0=-node.anchor[1] * size[1])
                  * cairo.Matrix(node.scale[0], 0, 0, node.scale[1], 0, 0)
                  * cairo.Matrix.init_rotate(-math.radians(node.rot))
@@ -83,7 +99,8 @@ class Sheet:
         c.restore()
 
     def compose(self, root, path):
-        surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, OUT_W, OUT_H)
+        surf = cairo.ImageSurface(cairo.FORMAT_ARGB32, OUT_W * self.scale, OUT_H * self.scale)
+        surf.set_device_scale(self.scale, self.scale)
         c = cairo.Context(surf)
         c.set_source_rgb(0, 0, 0)
         c.paint()
@@ -205,24 +222,39 @@ def _variant_sheet(args):
     return name
 
 
-def write_all(asset_dir, review_dir, jobs=4):
-    from concurrent.futures import ProcessPoolExecutor
-    from . import screens_layout as SL
-    os.makedirs(review_dir, exist_ok=True)
+def _contact_sheets(asset_dir, review_dir, jobs):
     sheet = Sheet(asset_dir)
-    n = 0
     for group, arts in sorted(catalog.groups().items()):
         names = sorted(a.name for a in arts)
         if group == 'menus':
             names.append('icon.png')
         contact_sheet(sheet, group, names, os.path.join(review_dir, 'contact-%s.png' % group))
-        n += 1
+    return len(catalog.groups())
+
+
+def _screens(asset_dir, review_dir, jobs):
+    from . import screens_layout as SL
+    fine = Sheet(asset_dir, sets.FINE_SCALE)
     for name, root in SL.screens().items():
-        sheet.compose(root, os.path.join(review_dir, 'screen-%s.png' % name))
-        n += 1
+        fine.compose(root, os.path.join(review_dir, 'screen-%s.png' % name))
+    return len(SL.screens())
+
+
+def _looks(asset_dir, review_dir, jobs):
+    from concurrent.futures import ProcessPoolExecutor
+    from . import screens_layout as SL
     # the biggest sheets first, so the workers finish together
     sheets = SL.variant_sheets()
     names = sorted(sheets, key=lambda k: -len(sheets[k][4]))
     with ProcessPoolExecutor(max(1, jobs)) as ex:
-        n += len(list(ex.map(_variant_sheet, [(asset_dir, review_dir, k) for k in names])))
-    return n
+        return len(list(ex.map(_variant_sheet, [(asset_dir, review_dir, k) for k in names])))
+
+
+# The kinds of sheet: the screens take the 2x set, the others the design-size one.
+KINDS = {'contact': _contact_sheets, 'screens': _screens, 'looks': _looks}
+
+
+def write_all(asset_dir, review_dir, kinds=tuple(KINDS), jobs=4):
+    """Writes the sheets of the given kinds; returns how many."""
+    os.makedirs(review_dir, exist_ok=True)
+    return sum(KINDS[k](asset_dir, review_dir, jobs) for k in kinds)
