@@ -3,7 +3,9 @@
 10 % to 90 % of its step, for the girl's chin outline, an eye and a sign's lettering, at a
 phone's and a tablet's size, with each picture set. Figures, not checks.
 
-    edge_widths.py RUNNER ASSETS [--keep DIR]
+    edge_widths.py RUNNER ASSETS [--keep DIR] [--crops FILE]
+
+--crops writes the tablet's three regions with each set side by side, twice enlarged, to look at.
 
 Each region's figure is the median over every clean edge its scan lines cross (a monotonic
 run of at least a third of full brightness); a smaller width is a sharper picture.
@@ -92,15 +94,55 @@ def measure(folder, size):
     return out
 
 
+def crops(folders, path, size='2048x2732', zoom=2, margin=40, pad=12):
+    """Each region (with a margin) at `size`, the first set's left of the larger's."""
+    cells = []
+    for name, (picture, _, boxes) in REGIONS.items():
+        x0, y0, x1, y1 = boxes[size]
+        x0, y0, x1, y1 = x0 - margin, y0 - margin, x1 + margin, y1 + margin
+        cells.append([(name, scale, cairo.ImageSurface.create_from_png(
+            os.path.join(folders[(size, scale)], picture)), (x0, y0, x1 - x0, y1 - y0))
+            for scale in SETS])
+    width = max(sum(box[2] * zoom + pad for _, _, _, box in row) for row in cells) + pad
+    height = sum(row[0][3][3] * zoom + pad + 24 for row in cells) + pad
+    sheet = cairo.ImageSurface(cairo.FORMAT_RGB24, width, height)
+    c = cairo.Context(sheet)
+    c.set_source_rgb(1, 1, 1)
+    c.paint()
+    y = pad
+    for row in cells:
+        x = pad
+        for name, scale, surface, (bx, by, bw, bh) in row:
+            c.set_source_rgb(0.2, 0.2, 0.2)
+            c.set_font_size(16)
+            c.move_to(x, y + 16)
+            c.show_text('%s, %s, %s' % (name, size, 'design pixels' if scale == '1'
+                                         else 'twice the pixels'))
+            c.save()
+            c.translate(x, y + 24)
+            c.scale(zoom, zoom)
+            c.set_source_surface(surface, -bx, -by)
+            c.get_source().set_filter(cairo.FILTER_NEAREST)
+            c.rectangle(0, 0, bw, bh)
+            c.fill()
+            c.restore()
+            x += bw * zoom + pad
+        y += row[0][3][3] * zoom + pad + 24
+    sheet.write_to_png(path)
+
+
 def main():
     runner, assets = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     keep = sys.argv[sys.argv.index('--keep') + 1] if '--keep' in sys.argv else None
+    crop_file = sys.argv[sys.argv.index('--crops') + 1] if '--crops' in sys.argv else None
     work = keep or tempfile.mkdtemp(prefix='edge-widths-')
     os.makedirs(work, exist_ok=True)
     runs = [(size, scale) for size in SIZES for scale in SETS]
     with ThreadPoolExecutor(max(1, min(4, (os.cpu_count() or 2) // 2))) as pool:
         folders = list(pool.map(lambda r: shoot(runner, assets, r[0], r[1], work), runs))
     figures = {run: measure(folder, run[0]) for run, folder in zip(runs, folders)}
+    if crop_file:
+        crops(dict(zip(runs, folders)), crop_file)
     print('edge widths, 10-90 % rise in screen pixels (median over the edges found; smaller is '
           'sharper)')
     print('  %-16s %-10s %14s %14s %7s' % ('edge', 'window', 'design pixels', 'twice them',
@@ -110,6 +152,8 @@ def main():
             (one, n1), (two, n2) = figures[(size, '1')][name], figures[(size, '2')][name]
             print('  %-16s %-10s %8.2f (%3d) %8.2f (%3d) %7.2f' % (name, size, one, n1, two, n2,
                                                                    two / one if one else 0))
+    if crop_file:
+        print('  crops of the tablet in %s' % crop_file)
     if keep:
         print('  screenshots kept in %s' % work)
     else:
