@@ -197,7 +197,13 @@ def write_all(pack, scale=1):
         group = group_of(name)
         if group:
             by_group.setdefault(group, []).append(name)
-    embedded = {n: s for n, s in _embedded_images(out).items() if group_of(n)}
+    if scale == 1:
+        embedded = _embedded_images(out)
+    else:  # the finer set has no particle files: their pictures drawn anew at its scale
+        from art import particles
+        embedded = {n: cairo.ImageSurface.create_from_png(io.BytesIO(png))
+                    for n, png in particles.embedded_pngs(scale).items()}
+    embedded = {n: s for n, s in embedded.items() if group_of(n)}
     for name in embedded:
         by_group.setdefault(group_of(name), []).append(name)
     lines, written, outlines = [], [], {}
@@ -231,7 +237,8 @@ def write_all(pack, scale=1):
         f.write('\n'.join(sorted(lines)) + '\n')
     indexes = [INDEX, outline.write_all(out, images_of_pack, outlines)]
     if scale != 1:
-        indexes.append(sets.write_sizes(out))
+        indexes.append(sets.write_sizes(out, {n: (s.get_width(), s.get_height())
+                                              for n, s in embedded.items()}))
     return written + indexes
 
 

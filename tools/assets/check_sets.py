@@ -123,9 +123,14 @@ def check_fine_set(check, assets, pngs):
               abs(a - b) <= COVER_SLACK * max(a, 0.1), '%.3f, at 1x %.3f' % (b, a))
     listed = {r[0]: (int(r[1]), int(r[2])) for r in _rows(check, os.path.join(folder, sets.SIZES))
               if len(r) == 3}
-    check('%s %s lists every picture of the set at its size' % (label, sets.SIZES), listed == sizes,
-          str(sorted(set(listed.items()) ^ set(sizes.items()))[:3]))
-    packed = check_atlas(check, folder, label, sizes, MAX_FINE_PAGE)
+    files = {n: v for n, v in listed.items() if '#' not in n}
+    check('%s %s lists every picture of the set at its size' % (label, sets.SIZES), files == sizes,
+          str(sorted(set(files.items()) ^ set(sizes.items()))[:3]))
+    # Pictures inside particle files are listed by their frame (they have no file of their own).
+    inner = {n: v for n, v in listed.items() if '#' in n}
+    packed = check_atlas(check, folder, label, dict(sizes, **inner), MAX_FINE_PAGE)
+    check('%s %s lists the packed pictures inside particle files' % (label, sets.SIZES),
+          {n for n in packed if '#' in n} == set(inner), str(sorted(inner)))
     expected = {n for n in packed_one if not sets.design_only(n)}
     check('%s packs the pictures 1x packs' % label, packed == expected,
           ', '.join(sorted(packed ^ expected)[:5]))

@@ -35,8 +35,8 @@ def all_groups():
 
 
 def groups_at(scale):
-    """The groups drawn at `scale`: the finer set has pictures only."""
-    return all_groups() if scale == 1 else sorted(image_groups())
+    """The groups drawn at `scale`: the finer set has pictures only (particle textures too)."""
+    return all_groups() if scale == 1 else sorted(image_groups()) + ['particles']
 
 
 def _render(args):
@@ -51,8 +51,8 @@ def run_group(group, out, jobs, scale=1):
     t0 = time.time()
     if group == 'particles':
         from art import particles
-        names = particles.write_all(out)
-        kind = 'particle files and textures'
+        names = particles.write_all(out) if scale == 1 else particles.write_textures(out, scale)
+        kind = 'particle files and textures' if scale == 1 else 'particle textures at %dx' % scale
     elif group in SOUND_GROUPS:
         from art import sounds
         names = sounds.write_group(group, out)

@@ -12,9 +12,10 @@ FINE_SCALE = 2
 FINE_DIR = '2x'
 # Every picture of the finer set with its pixel size, as the web site lists its pictures.
 SIZES = 'sizes.txt'
-# Drawn at the design size only: the particle textures (an emitter sizes its particles
-# itself) and the window icon (drawn afresh at each size the desktop asks for).
-DESIGN_ONLY = ('fx_*.png', '*.plist#*', 'icon.png')
+# Drawn at the design size only: the window icon (drawn afresh at each size the desktop asks
+# for). Particle textures are in both sets (an emitter sizes its particles itself, so they only
+# come out sharper); the one inside bl.plist is packed at 2x as "bl.plist#bl_heart.png".
+DESIGN_ONLY = ('icon.png',)
 
 
 def folder(out, scale):
@@ -41,10 +42,13 @@ def pictures(folder_path):
                   if n.endswith('.png') and not n.startswith('atlas-'))
 
 
-def write_sizes(folder_path):
-    """Lists every picture of the set in `folder_path` with its size; returns the file name."""
+def write_sizes(folder_path, more=None):
+    """Lists every picture of the set in `folder_path` with its size, and `more` ({name: (w, h)},
+    pictures that are no file of their own); returns the file name."""
+    sizes = {n: png_size(os.path.join(folder_path, n)) for n in pictures(folder_path)}
+    sizes.update(more or {})
     with open(os.path.join(folder_path, SIZES), 'w') as f:
         f.write('# picture\twidth\theight\n')
-        for name in pictures(folder_path):
-            f.write('%s\t%d\t%d\n' % ((name,) + png_size(os.path.join(folder_path, name))))
+        for name in sorted(sizes):
+            f.write('%s\t%d\t%d\n' % ((name,) + tuple(sizes[name])))
     return SIZES

@@ -51,14 +51,31 @@ TEXTURES = {
 }
 
 
-def _texture_png(name):
+def _texture_png(name, scale=1):
     w, h, stretch, draw = TEXTURES[name]
-    im = Image(w, h, None, stretch)
+    im = Image(w, h, None, stretch, scale)
     draw(im.ctx)
     buf = io.BytesIO()
     im.surface.flush()
     im.surface.write_to_png(buf)
     return buf.getvalue()
+
+
+def write_textures(out, scale):
+    """The particle textures at `scale` (the finer set has no particle files of its own)."""
+    names = []
+    for name in sorted(TEXTURES):
+        if name != EMBEDDED_TEXTURE_NAME:
+            with open(os.path.join(out, name), 'wb') as f:
+                f.write(_texture_png(name, scale))
+            names.append(name)
+    return names
+
+
+def embedded_pngs(scale):
+    """{'file.plist#name.png': PNG bytes} of the pictures particle files carry, at `scale`."""
+    return {'%s#%s' % (name, d['embed']): _texture_png(d['embed'], scale)
+            for name, d in sorted(effects().items()) if d.get('embed')}
 
 
 def _colour(prefix, rgba, var=(0, 0, 0, 0)):
@@ -169,13 +186,8 @@ def effects():
 
 
 def write_all(out):
-    names = []
-    for name in sorted(TEXTURES):
-        if name == EMBEDDED_TEXTURE_NAME:
-            continue            # only inside bl.plist, so the embedded path is the one used
-        with open(os.path.join(out, name), 'wb') as f:
-            f.write(_texture_png(name))
-        names.append(name)
+    # the heart only inside bl.plist, so the embedded path is the one used
+    names = write_textures(out, 1)
     for name, d in sorted(effects().items()):
         embed = d.pop('embed', None)
         if embed:
