@@ -59,6 +59,12 @@ public:
     bool assetOnItsWay(const std::string& name) const {
         return arrivals_ && isSafeName(name) && arrivals_(name);
     }
+    // Whether an asset is still coming, without asking for it (the host's own answer where
+    // it has one; else as assetOnItsWay).
+    void setComing(Arrivals coming) { coming_ = std::move(coming); }
+    bool assetStillComing(const std::string& name) const {
+        return coming_ ? isSafeName(name) && coming_(name) : assetOnItsWay(name);
+    }
 
     // True the first time a problem with this asset is reported, so that each missing or
     // broken file makes one log line however often the game asks for it.
@@ -68,7 +74,7 @@ private:
     std::string assetRoot_ = ".";
     std::string writableDir_ = ".";
     std::function<void(const std::string&)> writeObserver_;
-    Arrivals arrivals_;
+    Arrivals arrivals_, coming_;
     mutable std::set<std::string> reported_;
 };
 
