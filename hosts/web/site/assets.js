@@ -11,6 +11,7 @@ window.SalonAssets = (function () {
   const kShowWaitAfterMs = 400;  // a switch waiting longer than this shows the small bar
   const files = new Map();       // path -> {size, twin, screen, state, waiters}
   let format = 'png';            // of the pictures: 'webp' where the browser decodes it
+  let pictureSet = 1;            // 2: the pictures at twice the design's pixels
   let order = [];                // paths still to fetch, in the list's order
   let write = null;              // puts a file into the game's file system, once there is one
   let held = [];                 // files fetched before that
@@ -151,6 +152,7 @@ window.SalonAssets = (function () {
   return {
     // fetchFirst of picture set `scale`, once the pictures' format is chosen.
     start: function (text, scale, screens, progress) {
+      pictureSet = scale;
       return SalonPictures.format().then(chosen => {
         format = chosen;
         return fetchFirst(text, scale, screens, progress);
@@ -199,5 +201,6 @@ window.SalonAssets = (function () {
     allSettled: function () { return allHere; },
     pending: function () { return order.length + urgent + background; },
     pictureFormat: function () { return format; },
+    pictureSet: function () { return pictureSet; },
   };
 })();

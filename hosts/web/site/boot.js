@@ -65,7 +65,6 @@ function salonBoot() {
   // runner. A file the server does not have is left out: the game says so once when it needs
   // it, and goes on.
   const replaying = query.has('script') || query.has('monkey');
-  let pictureSet = 1;
   function fetchList() {
     return fetch('assets/files.txt', {cache: 'no-store'}).then(response => {
       if (!response.ok) throw new Error('the asset list is missing (HTTP ' + response.status + ')');
@@ -82,7 +81,6 @@ function salonBoot() {
       const set = SalonSets.choose(query, /^[^#].*\t2x(\t|$)/m.test(text));
       console.log('salon: picture set ' + set.scale + 'x (' + set.why + ')');
       args.push('--asset-scale', String(set.scale));
-      pictureSet = set.scale;
       return SalonAssets.start(text, set.scale, replaying ? null : ['start'], progress);
     });
   }
@@ -166,7 +164,7 @@ function salonBoot() {
     if (!('serviceWorker' in navigator)) return;
     // The worker keeps the pictures of the set and in the format this page fetches, and only
     // those.
-    const kept = 'sw.js?pictures=' + SalonAssets.pictureFormat() + '&set=' + pictureSet;
+    const kept = 'sw.js?pictures=' + SalonAssets.pictureFormat() + '&set=' + SalonAssets.pictureSet();
     navigator.serviceWorker.register(kept).then(
         r => r.addEventListener('updatefound', () => console.log('salon: a new build is on its way')),
         e => console.warn('salon: no offline play: ' + e.message));

@@ -53,7 +53,7 @@ self.SalonSets = (function () {
       const scale = shown > kLargerAbove && texture >= kPageSide &&
                     !(memory > 0 && memory < kMinMemoryGB) ? 2 : 1;
       return {scale: scale, why: 'canvas ' + w + 'x' + h + ' px shows the design at ' +
-              shown.toFixed(2) + 'x, textures up to ' + texture + ' px, device memory ' +
+              shown.toFixed(2) + 'x, the GPU takes ' + texture + ' px a side, device memory ' +
               (memory > 0 ? memory + ' GB' : 'not told')};
     },
 
