@@ -13,7 +13,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from asset_list import asset_path, fetched_by  # noqa: E402
+from asset_list import asset_path, fetched_by, listed  # noqa: E402
 from browser import Browser, find_node, run_page_tests  # noqa: E402
 
 SITE = BIN = None
@@ -49,7 +49,10 @@ class PageShapes(unittest.TestCase):
         return page
 
     def test_each_shape_fetches_only_the_picture_set_it_draws(self):
+        # A build whose asset pack has no larger set draws the first everywhere, unless forced.
+        larger = any(file_set == "2x" for _, _, file_set in listed(SITE))
         for width, height, ratio, query, scale in PICTURE_SETS:
+            scale = scale if larger or "asset-scale" in query else 1
             with self.subTest(window=f"{width}x{height}@{ratio}{query}"):
                 browser = Browser(SITE)  # its own profile: no worker of another set
                 page = self.open_shape(width, height, ratio, query, browser)

@@ -1,9 +1,9 @@
 // The game's assets, downloaded into its file system by screen: the files the first frame
 // needs before the game starts, the rest while the child plays, in the list's order (by
-// screen, as a child meets them). Only the picture set the page draws comes (sets.js). A file the game asks for while it is still on its way
-// jumps the queue: a picture a screen switch waits for is fetched at once, a sound next. A
-// picture comes as its lossless WebP twin where the browser decodes that (pictures.js), put in
-// the PNG's place: the game reads either.
+// screen, as a child meets them); only those of the picture set the page draws (sets.js). A
+// file the game asks for while it is still on its way jumps the queue: a picture a screen
+// switch waits for is fetched at once, a sound next. A picture comes as its lossless WebP twin
+// where the browser decodes that (pictures.js), put in the PNG's place: the game reads either.
 'use strict';
 window.SalonAssets = (function () {
   const kStartFetches = 6;       // at once, before the game starts
