@@ -14,6 +14,7 @@ the browsers' clocks resolve microseconds (Firefox and WebKit give a millisecond
 """
 import os
 import re
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -22,6 +23,9 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 import engines  # noqa: E402
 from browser import HIDE_WEBP  # noqa: E402
+from install_test import SLOW  # noqa: E402
+
+from asset_list import asset_path, listed as listed_files, site_tool  # noqa: E402
 
 TOUR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "runner", "tour.txt")
 GOAL = 1.5
@@ -53,59 +57,114 @@ def frame_figures(text):
 
 def print_download(site):
     print("web: download, as it is and as the server sends it compressed")
-    page_files = [os.path.join(site, f) for f in ("index.html", "assets.js", "boot.js", "style.css",
-                                                  "sw.js", "manifest.webmanifest")]
+    page_files = [os.path.join(site, f) for f in os.listdir(site_tool.PAGE)
+                  + ["sw.js", "manifest.webmanifest"]]
     page_files += [os.path.join(site, "icons", f) for f in os.listdir(os.path.join(site, "icons"))]
     assets = [os.path.join(d, f) for d, _, fs in os.walk(os.path.join(site, "assets")) for f in fs
               if not f.endswith((".gz", ".br"))]
     # A picture goes as its WebP twin or as its PNG, never both.
     twins = {p[:-5] + ".png": p for p in assets if p.endswith(".webp")}
-    with_png = [p for p in assets if not p.endswith(".webp")]
-    with_webp = [twins.get(p, p) for p in with_png]
     by_kind = {}
     for path in assets:
         by_kind.setdefault(os.path.splitext(path)[1] or "other", []).append(path)
     print(size_line("page and icons", page_files))
     print(size_line("code (salon.js)", [os.path.join(site, "salon.js")]))
     print(size_line("code (salon.wasm)", [os.path.join(site, "salon.wasm")]))
-    print(size_line("assets, pictures as PNG", with_png))
-    print(size_line("assets, pictures as WebP", with_webp))
+    listed = listed_files(site)
+    scales = (1, 2) if any(s == "2x" for _, _, s in listed) else (1,)
+    # What the page of each picture set fetches, its pictures as PNG or as their WebP twins.
+    columns = []
+    for scale in scales:
+        fetched = [(screen, os.path.join(site, "assets", path)) for screen, path, file_set in listed
+                   if site_tool.fetched_with(scale, file_set, screen)]
+        for format, pick in (("PNG", lambda p: p), ("WebP", lambda p: twins.get(p, p))):
+            columns.append((f"set {scale}x {format}", [(screen, pick(p)) for screen, p in fetched]))
+            print(size_line(f"assets, set {scale}x, {format}", [p for _, p in columns[-1][1]]))
     for kind, paths in sorted(by_kind.items()):
         print(size_line("  assets " + kind, paths))
     # By screen, in the order the page fetches them: "start" comes before the first frame.
-    by_screen = {}
-    with open(os.path.join(site, "assets", "files.txt"), encoding="utf-8") as f:
-        for line in f:
-            if line.strip() and not line.startswith("#"):
-                _, screen, path = line.rstrip("\n").split("\t")[:3]
-                by_screen.setdefault(screen, []).append(os.path.join(site, "assets", path))
-    for screen, paths in by_screen.items():
-        print(size_line("  screen " + screen + " PNG", paths))
-        print(size_line("  screen " + screen + " WebP", [twins.get(p, p) for p in paths]))
+    print("  by screen, KB as served: " + "  ".join(f"{name:>12}" for name, _ in columns))
+    for screen in dict.fromkeys(screen for screen, _, _ in listed):
+        sizes = [sum(served_size(p, ".br") for s, p in files if s == screen) for _, files in columns]
+        print(f"    {screen:<12}" + "  ".join(f"{b / 1024:12.0f}" for b in sizes))
 
 
-def print_start_times(serve_dir, hide_webp):
+def start_run(serve_dir, query, hide_webp, slow, listed):
+    """One first visit to the page in a fresh chromium (nothing cached, no service worker),
+    timed from opening it: the first frame, the menu, and when the start and menu screens'
+    pictures had all come (with the larger set: those the game draws first, and then their
+    larger twins). Seconds."""
     browser = engines.launch(serve_dir, "chromium")
     try:
         page = browser.new_page()
         if hide_webp:
             page.before_scripts(HIDE_WEBP)
+        if slow:
+            page.call("Network.emulateNetworkConditions", **SLOW)
         started = time.time()
-        page.open_as_phone(browser.origin + "/index.html?trace=1&seed=1", 540, 960)
-        page.wait_for_console('"name":"SplashScreen"', 120)
+        page.open_as_phone(browser.origin + "/index.html?trace=1&seed=1" + query, 540, 960)
+        timeout = 300 if slow else 120
+        page.wait_for_console('"name":"SplashScreen"', timeout)
         first = time.time() - started
-        page.wait_for_console('"name":"MainScreen"', 120)
+        page.wait_for_console('"name":"MainScreen"', timeout)
         menu = time.time() - started
-        while page.evaluate("SalonAssets.pending()") > 0 and time.time() - started < 120:
+        while page.evaluate("SalonAssets.pending()") > 0 and time.time() - started < timeout:
             time.sleep(0.05)
-        whole = time.time() - started
-        chosen = page.evaluate("SalonAssets.pictureFormat()")
-        print(f"web: on localhost, pictures as {chosen.upper()}: first frame {first:.2f} s, the menu"
-              f" {menu:.2f} s, every file {whole:.2f} s after opening the page")
-        page.close()
-        # The figures at a slow network come from tests/web/install_test.py, which runs it.
+        return {"first": first, "menu": menu, **early_arrivals(page, started, listed)}
     finally:
         browser.close()
+
+
+def early_arrivals(page, started, listed):
+    """When the last of the start and menu screens' pictures came: "early" for those the game
+    draws at once, "twins" for the larger ones it swaps in after them (none with set 1)."""
+    with page.connection.lock:
+        events = list(page.connection.events)
+    sent = {e["params"]["requestId"]: e["params"] for e in events
+            if e.get("method") == "Network.requestWillBeSent"}
+    done = {e["params"]["requestId"]: e["params"]["timestamp"] for e in events
+            if e.get("method") == "Network.loadingFinished"}
+    if not sent:
+        return {}
+    # The protocol's clock to the wall's, by the first request.
+    first = next(iter(sent.values()))
+    offset = first["wallTime"] - first["timestamp"]
+    chosen = page.evaluate("SalonAssets.pictureSet()")
+    wanted = {}
+    for screen, path, file_set in listed:
+        if (screen in site_tool.EARLY_SCREENS and path.endswith(".png")
+                and site_tool.fetched_with(chosen, file_set, screen)):
+            wanted[path] = "twins" if file_set == "2x" else "early"
+    arrivals = {}
+    for request, params in sent.items():
+        kind = wanted.get(asset_path(params["request"]["url"]))
+        if kind and request in done:
+            at = done[request] + offset - started
+            arrivals[kind] = max(arrivals.get(kind, 0), at)
+    return arrivals
+
+
+def print_start_times(serve_dir):
+    """Each start several times, alternating, medians: one start on a loaded machine varies
+    by seconds."""
+    runs = (("WebP, set 1x", "&asset-scale=1", False), ("PNG, set 1x", "&asset-scale=1", True),
+            ("WebP, set 2x", "&asset-scale=2", False))
+    listed = listed_files(serve_dir)
+    for slow, repeats in ((False, 3), (True, 1)):
+        results = {name: [] for name, _, _ in runs}
+        for _ in range(repeats):
+            for name, query, hide_webp in runs:
+                results[name].append(start_run(serve_dir, query, hide_webp, slow, listed))
+        where = "at 1.6 Mbit/s with 150 ms latency" if slow else f"on localhost (median of {repeats})"
+        print(f"web: start {where}, seconds after opening the page at 540x960")
+        base = statistics.median(r["menu"] for r in results["PNG, set 1x"])
+        for name, figures in results.items():
+            median = {k: statistics.median(r[k] for r in figures if k in r)
+                      for k in ("first", "menu", "early", "twins") if any(k in r for r in figures)}
+            twins = f", their larger twins {median['twins']:.2f}" if "twins" in median else ""
+            print(f"  {name:<13} first frame {median['first']:5.2f}, menu {median['menu']:5.2f}"
+                  f" ({median['menu'] / base:4.2f}x PNG set 1x's); the start and menu pictures drawn"
+                  f" first all here {median.get('early', 0):5.2f}{twins}")
 
 
 def tour_in(engine, serve_dir):
@@ -156,8 +215,7 @@ def main():
         os.symlink(os.path.join(site, name), os.path.join(serve_dir, name))
     with open(TOUR) as f, open(os.path.join(serve_dir, "tour.txt"), "w") as out:
         out.write(f.read())
-    for hide_webp in (False, True):
-        print_start_times(serve_dir, hide_webp)
+    print_start_times(serve_dir)
 
     work = tempfile.mkdtemp(prefix="salon-bench-")
     native_out = subprocess.run([os.path.join(bin_dir, "salon-headless"), "--seed", "1", "--assets",

@@ -169,6 +169,7 @@ int start(int argc, char** argv) {
     engine::Director& director = engine::Director::instance();
     // Live play starts before every file is here (a replay waits for them all).
     director.files().setArrivals(web::assetOnItsWay);
+    director.files().setComing(web::assetComing);
     // WebGL clears a texture's fresh storage before a partial upload: bands would cost twice.
     director.textureCache().setWholeUploads(true);
     director.setAudio(std::make_unique<web::PageAudio>(g.options.host.assetRoot, g.trace.get()));

@@ -106,6 +106,12 @@ mergeInto(LibraryManager.library, {
     return assets && assets['onItsWay'](UTF8ToString(name)) ? 1 : 0;
   },
 
+  // True while an asset is queued or being fetched; asking changes nothing.
+  salon_page_asset_coming: function (name) {
+    const assets = window['SalonAssets'];
+    return assets && assets['coming'](UTF8ToString(name)) ? 1 : 0;
+  },
+
   // The newest WebGL the game may try: 2, or 1 where the page's query forces it.
   salon_page_newest_webgl: function () {
     return Module['newestWebGL'] || 2;

@@ -16,6 +16,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import engines  # noqa: E402
+from asset_list import asset_path, fetched_by  # noqa: E402
 from browser import run_page_tests  # noqa: E402
 
 SITE = BIN = None
@@ -67,9 +68,9 @@ class InstallTest(unittest.TestCase):
     def builds_said(self, page):
         return [t for _, t in page.console_lines() if t.startswith("salon: build ")]
 
-    def wait_cached(self, page, build, waiting=False):
+    def wait_cached(self, page, build, waiting=False, scale=1):
         # Every engine here decodes WebP: the worker keeps the build with its WebP pictures.
-        cache = f"salon-{build}-webp"
+        cache = f"salon-{build}-webp-{scale}x"
         """Until the service worker runs and holds `build` whole, and only it; or, `waiting`,
         until a new worker holds `build` whole and waits for the next start."""
         deadline = time.time() + 120
@@ -86,18 +87,27 @@ class InstallTest(unittest.TestCase):
     def test_after_one_visit_it_plays_offline(self):
         build = build_site(os.path.join(self.work, "a"))
         self.serve(os.path.join(self.work, "a"))
+        for scale in (1, 2):
+            with self.subTest(picture_set=scale):
+                self.plays_offline_after_one_visit(build, scale)
+
+    def plays_offline_after_one_visit(self, build, scale):
+        self.serve(os.path.join(self.work, "a"))
         browser = self.start()
         page = browser.new_page()
-        self.visit(browser, page)
+        query = f"?trace=1&asset-scale={scale}"
+        self.visit(browser, page, query)
         self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
-        self.wait_cached(page, build)
-        kept = page.evaluate(f"caches.open('salon-{build}-webp').then(c => c.keys())"
+        self.wait_cached(page, build, scale=scale)
+        kept = page.evaluate(f"caches.open('salon-{build}-webp-{scale}x').then(c => c.keys())"
                              ".then(k => k.map(r => r.url))")
         self.assertEqual({os.path.splitext(u)[1] for u in kept if "/assets/" in u
                           and u.endswith((".png", ".webp"))}, {".webp"}, "pictures kept twice")
+        # Only what the page of this picture set fetches.
+        self.assertEqual({asset_path(u) for u in kept} - {None}, fetched_by(os.path.join(self.work, "a"), scale))
         browser.stop_serving()  # the network off, for every engine alike
         before = len(page.console_lines())
-        self.visit(browser, page)
+        self.visit(browser, page, query)
         menus = lambda: [t for _, t in page.console_lines()[before:] if '"name":"MainScreen"' in t]
         deadline = time.time() + 60
         while not menus() and time.time() < deadline:

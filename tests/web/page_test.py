@@ -21,6 +21,7 @@ import cairo
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import engines  # noqa: E402
+from asset_list import fetched_by  # noqa: E402
 from browser import HIDE_WEBP, find_node, run_page_tests  # noqa: E402
 
 SITE = BIN = None
@@ -173,11 +174,9 @@ class PageTest(unittest.TestCase):
         while page.evaluate("SalonAssets.pending()") > 0 and time.time() < deadline:
             time.sleep(0.2)  # the pictures of later screens come while the menu plays
 
-    def assert_pictures_decode_as_natively(self, page):
-        """Every picture the site ships, in any folder, as the page's game decodes it."""
-        assets = os.path.join(SITE, "assets")
-        files = sorted(os.path.relpath(os.path.join(d, f), assets) for d, _, fs in os.walk(assets)
-                       for f in fs if f.endswith(".png"))
+    def assert_pictures_decode_as_natively(self, page, scale):
+        """Every picture the page of that picture set fetched, in any folder, as its game decodes it."""
+        files = sorted(p for p in fetched_by(SITE, scale) if p.endswith(".png"))
         self.assertGreater(len(files), 20)
         native = subprocess.run([os.path.join(BIN, "salon-png-digest")] +
                                 [os.path.join(BIN, "assets", f) for f in files],
@@ -196,12 +195,15 @@ class PageTest(unittest.TestCase):
                 and u.split("?")[0].endswith((".png", ".webp"))}
 
     def test_pictures_decode_from_their_webp_twins_as_the_native_build_decodes_the_pngs(self):
-        page = self.open_page()
-        self.wait_for_every_file(page)
-        self.assertEqual(page.evaluate("SalonAssets.pictureFormat()"), "webp")
-        self.assertEqual(self.fetched_pictures(page), {".webp"})
-        self.assert_pictures_decode_as_natively(page)
-        self.assertEqual(page.exceptions(), [])
+        for scale in (1, 2):
+            with self.subTest(picture_set=scale):
+                page = self.open_page(f"?trace=1&asset-scale={scale}")
+                self.wait_for_every_file(page)
+                self.assertEqual(page.evaluate("SalonAssets.pictureFormat()"), "webp")
+                self.assertEqual(self.fetched_pictures(page), {".webp"})
+                self.assert_pictures_decode_as_natively(page, scale)
+                self.assertEqual(page.exceptions(), [])
+                page.close()
 
     @chromium_only
     def test_without_webp_the_page_takes_the_pngs_and_plays_as_natively(self):
@@ -217,18 +219,18 @@ class PageTest(unittest.TestCase):
         self.assertEqual(page.evaluate("SalonAssets.pictureFormat()"), "png")
         self.assertEqual(self.fetched_pictures(page), {".png"})
         self.assertEqual(without_logs(page.trace()), native)
-        self.assert_pictures_decode_as_natively(page)
+        self.assert_pictures_decode_as_natively(page, 1)
 
     def test_each_screen_looks_as_in_the_headless_runner(self):
         work = tempfile.mkdtemp(dir=self.work)
         headless(self.scripts["screens.txt"], 2, work)
         # At its own speed every screenshot comes first in an animation frame, after the
         # browser has shown the frame before: the picture must still be that frame. WebGL 1,
-        # an old tablet's, draws the same.
+        # an old tablet's, draws the same. The runner at 540 x 960 draws the first picture set.
         runs = (("fast", False, 2), ("realtime", True, 2), ("webgl1", False, 1))
         for pace, realtime, webgl in runs if ENGINE == "chromium" else runs[:1]:
             page = self.replay("screens.txt", 2, realtime=realtime,
-                               extra="&webgl=1" if webgl == 1 else "")
+                               extra="&asset-scale=1" + ("&webgl=1" if webgl == 1 else ""))
             self.assertTrue(page.wait_for_console(f"salon: drawing with WebGL {webgl}", 0))
             self.compare_screens(page, work, pace)
 
@@ -379,7 +381,7 @@ class PageTest(unittest.TestCase):
         # At its own speed: Firefox tells of the loss only frames after it, and a replay
         # running flat out would take its screenshot on the lost context in between.
         site_page.open_as_phone(f"{self.browser.origin}/index.html?script=lost.txt&seed=4&trace=1"
-                                f"&window={WIDTH}x{HEIGHT}&realtime=1", WIDTH, HEIGHT)
+                                f"&window={WIDTH}x{HEIGHT}&realtime=1&asset-scale=1", WIDTH, HEIGHT)
         self.assertTrue(site_page.wait_for_console("salon: replay", 120))
         self.assertTrue(site_page.wait_for_console("the WebGL context is back", 0))
         work = tempfile.mkdtemp(dir=self.work)

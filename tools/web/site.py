@@ -9,8 +9,10 @@ compressed beside itself (.gz and .br) as web servers serve them.
 hosts/web/site (the update test makes a second build that way); --webp-cache keeps the WebP
 twins in DIR instead of SITE_DIR.webp-cache (the tests' builds share the build's).
 
-Pictures packed into atlas pages are left out: the game draws them from their pages, and a
-phone should not download every picture twice. The build's stamp files are left out too.
+Pictures packed into atlas pages (of either picture set) are left out: the game draws them
+from their pages, and a phone should not download every picture twice. The build's stamp files
+are left out too. The list names each file's picture set (1x, 2x or shared): the page fetches
+only the set it draws (sets.js), and the service worker keeps only that.
 Every PNG the page fetches, in any folder, gets a lossless WebP twin beside it (Debian's
 cwebp, all cores at once; kept in SITE_DIR.webp-cache and made again only for a newer PNG):
 the page takes those where the browser decodes them.
@@ -53,19 +55,65 @@ SCREENS = (
 )
 
 
-def packed_pictures(assets):
-    packed = set()
-    with open(os.path.join(assets, "atlases.txt"), encoding="utf-8") as f:
+LARGER = "2x/"  # the set at twice the pixels, in its own folder
+# With the larger set the page still fetches these screens' first-set files, first: the game
+# draws them at once and swaps in the larger ones as they come (sets.js has the same rule).
+EARLY_SCREENS = ("start", "menu")
+
+
+def fetched_with(scale, file_set, screen):
+    """Whether the page drawing picture set `scale` (1 or 2) fetches a file of that set and
+    screen."""
+    return (file_set == "shared" or file_set == f"{scale}x"
+            or (scale == 2 and file_set == "1x" and screen in EARLY_SCREENS))
+
+
+def atlas_frames(assets, folder=""):
+    """page -> the pictures packed on it, paths from the asset folder, from FOLDER's index."""
+    pages = {}
+    index = os.path.join(assets, folder, "atlases.txt")
+    if not os.path.isfile(index):
+        return pages
+    with open(index, encoding="utf-8") as f:
         for line in f:
-            if line.strip() and not line.startswith("#"):
-                packed.add(line.split("\t", 1)[0])
-    return packed
+            fields = line.rstrip("\n").split("\t")
+            if line.strip() and not line.startswith("#") and len(fields) > 1:
+                pages.setdefault(folder + fields[1], set()).add(folder + fields[0])
+    return pages
 
 
-def copy_assets(assets, out):
+def larger_set(assets):
+    """The pictures the set at twice the pixels has: those its sizes.txt lists."""
+    names = set()
+    sizes = os.path.join(assets, LARGER, SIZES)
+    if os.path.isfile(sizes):
+        with open(sizes, encoding="utf-8") as f:
+            names = {line.split("\t", 1)[0] for line in f if "\t" in line and not line.startswith("#")}
+    return names
+
+
+class PictureSets:
+    """Which set each file belongs to: "1x" where the set at twice the pixels replaces it (a
+    picture it has, an atlas page of only such pictures), "2x" for everything of that set,
+    "shared" for the rest (sounds, particle files, the root's indexes, pictures the larger set
+    has not, the pages they are packed on)."""
+
+    def __init__(self, assets):
+        self.pages = {**atlas_frames(assets), **atlas_frames(assets, LARGER)}
+        self.packed = set().union(*self.pages.values()) if self.pages else set()
+        self.larger = larger_set(assets)
+
+    def of(self, path):
+        if path.startswith(LARGER):
+            return "2x"
+        if path in self.larger or (path in self.pages and self.pages[path] <= self.larger):
+            return "1x"
+        return "shared"
+
+
+def copy_assets(assets, out, packed):
     if os.path.isdir(out):
         shutil.rmtree(out)
-    packed = packed_pictures(assets)
     listed = []
     for folder, dirs, files in os.walk(assets):
         dirs[:] = sorted(d for d in dirs if d != "stamps" and not d.startswith("."))
@@ -181,7 +229,8 @@ def main():
                 os.remove(os.path.join(folder, name))
     for name in os.listdir(page):
         shutil.copyfile(os.path.join(page, name), os.path.join(site, name))
-    listed, packed = copy_assets(assets, os.path.join(site, "assets"))
+    sets = PictureSets(assets)
+    listed, packed = copy_assets(assets, os.path.join(site, "assets"), sets.packed)
     listed.append(write_sizes(os.path.join(site, "assets"), listed))
     listed.sort(key=lambda entry: (screen_of(entry[1]), entry[1]))
     twins = webp_twins(assets, os.path.join(site, "assets"), listed, webp_cache)
@@ -197,23 +246,28 @@ def main():
     build = build_id(site, {"sw.js", os.path.join("assets", "files.txt")})
     with open(os.path.join(site, "assets", "files.txt"), "w", encoding="utf-8") as f:
         f.write(f"# build {build}\n")
-        f.write("# size\tscreen\tpath[\twebp]: every file the page fetches into the game's asset"
-                " folder, in the order it fetches them (webp: the size of a picture's WebP twin)\n")
+        f.write("# size\tscreen\tpath\tset[\twebp]: every file the page may fetch into the game's"
+                " asset folder, by screen in the order it fetches them; set: 1x or 2x (only with"
+                " that picture set) or shared; webp: the size of a picture's WebP twin\n")
         for size, path in listed:
             twin = f"\t{twins[path]}" if path in twins else ""
-            f.write(f"{size}\t{SCREENS[screen_of(path)][0]}\t{path}{twin}\n")
+            f.write(f"{size}\t{SCREENS[screen_of(path)][0]}\t{path}\t{sets.of(path)}{twin}\n")
     boot = os.path.join(site, "boot.js")
     with open(boot, encoding="utf-8") as f:
         text = f.read()
     with open(boot, "w", encoding="utf-8") as f:
         f.write(text.replace(BUILD_MARK, build))
 
-    files = ["./", *sorted(os.listdir(page)), "salon.js", "salon.wasm", "manifest.webmanifest"] + ["icons/" + n for n in ICONS] + ["assets/files.txt"]
-    files += ["assets/" + url(path) for _, path in listed]
+    files = ["./", *sorted(os.listdir(page)), "salon.js", "salon.wasm", "manifest.webmanifest"]
+    files += ["icons/" + n for n in ICONS] + ["assets/files.txt"]
+    # The worker keeps what the page of its picture set fetches: each file with its set and screen.
+    assets_of = [["assets/" + url(path), sets.of(path), SCREENS[screen_of(path)][0]]
+                 for _, path in listed]
     with open(os.path.join(HERE, "sw.js"), encoding="utf-8") as f:
         worker = f.read()
     twin_urls = ["assets/" + url(path) for path in twins]
     worker = (worker.replace(BUILD_MARK, build).replace("__SALON_FILES__", json.dumps(files, indent=0))
+              .replace("__SALON_ASSETS__", json.dumps(assets_of, indent=0))
               .replace("__SALON_TWINS__", json.dumps(twin_urls, indent=0)))
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
         f.write(worker)
@@ -226,7 +280,7 @@ def main():
     total = sum(size for size, _ in listed)
     print(f"site: build {build}, {len(listed)} asset files, {total / 1e6:.1f} MB"
           f" ({packed} packed pictures left out){'' if brotli else ', no brotli: gzip only'}")
-    print_download(site, listed, sorted(os.listdir(page)), twins)
+    print_download(site, listed, sorted(os.listdir(page)), twins, sets)
 
 
 def served_size(path):
@@ -237,19 +291,22 @@ def served_size(path):
     return 0
 
 
-def print_download(site, listed, page_files, twins):
+def print_download(site, listed, page_files, twins, sets):
     page = sum(served_size(os.path.join(site, n)) for n in page_files)
     code = sum(served_size(os.path.join(site, n)) for n in ("salon.js", "salon.wasm"))
-    for format in ("png", "webp") if twins else ("png",):
-        def fetched(path):
-            twin = format == "webp" and path in twins
-            return os.path.join(site, "assets", path[:-4] + ".webp" if twin else path)
-        parts = [("page", page), ("code", code)]
-        for i, (screen, _) in enumerate(SCREENS):
-            parts.append((screen, sum(served_size(fetched(p)) for _, p in listed if screen_of(p) == i)))
-        parts.append(("all", sum(b for _, b in parts)))
-        print(f"site: download as served with pictures as {format.upper()} (KB): "
-              + ", ".join(f"{n} {b / 1024:.0f}" for n, b in parts))
+    scales = (1, 2) if any(sets.of(p) == "2x" for _, p in listed) else (1,)
+    for scale in scales:
+        for format in ("png", "webp") if twins else ("png",):
+            def fetched(path):
+                twin = format == "webp" and path in twins
+                return os.path.join(site, "assets", path[:-4] + ".webp" if twin else path)
+            parts = [("page", page), ("code", code)]
+            for i, (screen, _) in enumerate(SCREENS):
+                parts.append((screen, sum(served_size(fetched(p)) for _, p in listed if screen_of(p) == i
+                                          and fetched_with(scale, sets.of(p), screen))))
+            parts.append(("all", sum(b for _, b in parts)))
+            print(f"site: download as served, picture set {scale}x as {format.upper()} (KB): "
+                  + ", ".join(f"{n} {b / 1024:.0f}" for n, b in parts))
 
 
 if __name__ == "__main__":

@@ -4,13 +4,19 @@
 // build, never a mix of the two.
 'use strict';
 const BUILD = '__SALON_BUILD__';
-// The pictures in the format the page fetches (its registration says which): a PNG with a
-// WebP twin is kept as the one or the other, never both.
-const PICTURES = new URL(self.location).searchParams.get('pictures') === 'webp' ? 'webp' : 'png';
-const CACHE = 'salon-' + BUILD + '-' + PICTURES;
+importScripts('sets.js');
+// What the page that registered it fetches (its registration says): the pictures in one
+// format (a PNG with a WebP twin is kept as the one or the other, never both), and the files
+// of one picture set. Either changed is another cache.
+const query = new URL(self.location).searchParams;
+const PICTURES = query.get('pictures') === 'webp' ? 'webp' : 'png';
+const SET = query.get('set') === '2' ? 2 : 1;
+const CACHE = 'salon-' + BUILD + '-' + PICTURES + '-' + SET + 'x';
 const TWINS = new Set(__SALON_TWINS__);
-const FILES = __SALON_FILES__.map(
-    f => (PICTURES === 'webp' && TWINS.has(f) ? f.replace(/\.png$/, '.webp') : f));
+const ASSETS = __SALON_ASSETS__;  // [url, set, screen]
+const FILES = __SALON_FILES__.concat(ASSETS.filter(([, set, screen]) => SalonSets.fetches(SET, set, screen))
+    .map(([url]) => url))
+    .map(f => (PICTURES === 'webp' && TWINS.has(f) ? f.replace(/\.png$/, '.webp') : f));
 
 self.addEventListener('install', event => {
   // addAll is all or nothing: a build half in the cache is never used.

@@ -1,9 +1,9 @@
 // The game's assets, downloaded into its file system by screen: the files the first frame
 // needs before the game starts, the rest while the child plays, in the list's order (by
-// screen, as a child meets them). A file the game asks for while it is still on its way
-// jumps the queue: a picture a screen switch waits for is fetched at once, a sound next. A
-// picture comes as its lossless WebP twin where the browser decodes that (pictures.js), put in
-// the PNG's place: the game reads either.
+// screen, as a child meets them); only those of the picture set the page draws (sets.js). A
+// file the game asks for while it is still on its way jumps the queue: a picture a screen
+// switch waits for is fetched at once, a sound next. A picture comes as its lossless WebP twin
+// where the browser decodes that (pictures.js), put in the PNG's place: the game reads either.
 'use strict';
 window.SalonAssets = (function () {
   const kStartFetches = 6;       // at once, before the game starts
@@ -11,6 +11,7 @@ window.SalonAssets = (function () {
   const kShowWaitAfterMs = 400;  // a switch waiting longer than this shows the small bar
   const files = new Map();       // path -> {size, twin, screen, state, waiters}
   let format = 'png';            // of the pictures: 'webp' where the browser decodes it
+  let pictureSet = 1;            // 2: the pictures at twice the design's pixels
   let order = [];                // paths still to fetch, in the list's order
   let write = null;              // puts a file into the game's file system, once there is one
   let held = [];                 // files fetched before that
@@ -20,20 +21,26 @@ window.SalonAssets = (function () {
   const wait = document.getElementById('fetching');
   const waitFill = document.getElementById('fetching-fill');
 
-  function parse(text) {
+  // The files the page of picture set `scale` fetches (sets.js), in the order it fetches them.
+  function parse(text, scale) {
     const list = [];
     for (const line of text.split('\n')) {
       if (!line.trim() || line.startsWith('#')) continue;
-      // The fourth column is the size of a picture's WebP twin, where it has one.
-      const [size, screen, path, webp] = line.split('\t');
+      // The last column is the size of a picture's WebP twin, where it has one.
+      const [size, screen, path, set, webp] = line.split('\t');
+      if (!SalonSets.fetches(scale, set, screen)) continue;
       const twin = format === 'webp' && Number(webp) > 0;
       const file = {size: twin ? Number(webp) : Number(size), twin: twin, screen: screen,
-                    path: path, state: 'queued', waiters: []};
+                    path: path, later: SalonSets.later(scale, set, screen, path),
+                    state: 'queued', waiters: []};
       files.set(path, file);
       list.push(file);
     }
-    order = list.map(f => f.path);
-    return list;
+    const now = list.filter(f => !f.later);
+    const ordered = now.filter(f => SalonSets.early(f.screen))
+        .concat(list.filter(f => f.later), now.filter(f => !SalonSets.early(f.screen)));
+    order = ordered.map(f => f.path);
+    return ordered;
   }
 
   function url(path) {
@@ -121,9 +128,10 @@ window.SalonAssets = (function () {
     }
   }
 
-  // The list, then the files of `screens` (all of them when null), with progress(done, total).
-  function fetchFirst(text, screens, progress) {
-    const first = parse(text).filter(f => !screens || screens.includes(f.screen));
+  // The list, then the files of `screens` (all of them when null) that come first, with
+  // progress(done, total).
+  function fetchFirst(text, scale, screens, progress) {
+    const first = parse(text, scale).filter(f => !screens || (screens.includes(f.screen) && !f.later));
     const total = first.reduce((sum, f) => sum + f.size, 0);
     let done = 0, next = 0;
     progress(0, total);
@@ -142,11 +150,12 @@ window.SalonAssets = (function () {
   }
 
   return {
-    // fetchFirst, once the pictures' format is chosen.
-    start: function (text, screens, progress) {
+    // fetchFirst of picture set `scale`, once the pictures' format is chosen.
+    start: function (text, scale, screens, progress) {
+      pictureSet = scale;
       return SalonPictures.format().then(chosen => {
         format = chosen;
-        return fetchFirst(text, screens, progress);
+        return fetchFirst(text, scale, screens, progress);
       });
     },
 
@@ -175,6 +184,12 @@ window.SalonAssets = (function () {
       return true;
     },
 
+    // True while `path` is queued or being fetched; asking changes nothing.
+    coming: function (path) {
+      const file = files.get(path);
+      return !!file && (file.state === 'queued' || file.state === 'fetching');
+    },
+
     // Calls `then` once `path` is here or will never be.
     whenSettled: function (path, then) {
       const file = files.get(path);
@@ -186,5 +201,6 @@ window.SalonAssets = (function () {
     allSettled: function () { return allHere; },
     pending: function () { return order.length + urgent + background; },
     pictureFormat: function () { return format; },
+    pictureSet: function () { return pictureSet; },
   };
 })();

@@ -10,6 +10,7 @@
 //   ?frames=1      a replay prints each screen's median and worst frame time
 //   ?realtime=1    a replay plays at its own speed, a frame each animation frame
 //   ?webgl=1       WebGL 1 even where the browser has WebGL 2 (an old device's way)
+//   ?asset-scale=N the pictures at the design's pixels (1) or twice them (2), else as sets.js picks
 'use strict';
 function salonBoot() {
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
@@ -77,7 +78,10 @@ function salonBoot() {
       const listed = (/^# build (\S+)/.exec(text) || [])[1];
       console.log('salon: build ' + kBuild + (listed === kBuild ? '' : ', asset list of build ' + listed));
       if (!replaying) args.push('--streaming');
-      return SalonAssets.start(text, replaying ? null : ['start'], progress);
+      const set = SalonSets.choose(query, /^[^#].*\t2x(\t|$)/m.test(text));
+      console.log('salon: picture set ' + set.scale + 'x (' + set.why + ')');
+      args.push('--asset-scale', String(set.scale));
+      return SalonAssets.start(text, set.scale, replaying ? null : ['start'], progress);
     });
   }
 
@@ -158,8 +162,10 @@ function salonBoot() {
   const hadWorker = 'serviceWorker' in navigator && !!navigator.serviceWorker.controller;
   SalonAssets.allSettled().then(() => {
     if (!('serviceWorker' in navigator)) return;
-    // The worker keeps the pictures in the format this browser fetches, and only those.
-    navigator.serviceWorker.register('sw.js?pictures=' + SalonAssets.pictureFormat()).then(
+    // The worker keeps the pictures of the set and in the format this page fetches, and only
+    // those.
+    const kept = 'sw.js?pictures=' + SalonAssets.pictureFormat() + '&set=' + SalonAssets.pictureSet();
+    navigator.serviceWorker.register(kept).then(
         r => r.addEventListener('updatefound', () => console.log('salon: a new build is on its way')),
         e => console.warn('salon: no offline play: ' + e.message));
   });
