@@ -141,7 +141,9 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST_F(MemoryTest, AThousandScreenChangesLeaveOurMemoryWhereItWas) {
     ASSERT_NE(Director::instance().glRenderer(), nullptr) << "no EGL context";
-    Sweep s = sweep(1000);
+    // Under the sanitizers only the exact counts are checked, which a few tours show as well
+    // as a thousand switches; the heap bounds that need the length are not.
+    Sweep s = sweep(kSanitized ? 120 : 1000);
     EXPECT_TRUE(s.problems.empty()) << Joined(s.problems);
 }
 
