@@ -100,7 +100,7 @@ public:
     // Waits for every streamed picture and uploads it whole.
     void finishLoading();
     // With the larger set chosen, a picture whose file of that set is still coming while the
-    // first set's is here draws from the first set at once; this swaps the larger one in once
+    // first set's is here, or coming too, draws from the first set as soon as it can; this swaps the larger one in once
     // it is here (decoded on a worker, put up in bands within `budgetMs`, the same size in
     // design units), while nothing else loads. Nothing waits for it.
     void upgradeSome(double budgetMs);

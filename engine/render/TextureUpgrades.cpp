@@ -16,8 +16,9 @@ namespace engine {
 bool TextureCache::startsFromFirstSet(const std::string& file, const Source& larger) {
     if (!graphicsEnabled_ || !streaming_ || !files_.assetStillComing(fileOf(larger, file)))
         return false;
+    // Here, or coming first (smaller, so sooner): the page fetches only the first screens'.
     std::string first = fileOf(firstSetSource(file), file);
-    return files_.assetExists(first) && !files_.assetStillComing(first);
+    return files_.assetStillComing(first) || files_.assetExists(first);
 }
 
 void TextureCache::upgradeSome(double budgetMs) {
