@@ -204,9 +204,10 @@ TEST_P(StreamingTest, WholeUploadsPutAPageUpInOneGo) {
 }
 
 // With the larger set chosen on a page still downloading it: a picture whose larger file is
-// still coming draws from the first set's at once, and takes the larger pixels on the same
-// texture when they are here (loose, or a frame of a larger page), its design size unchanged.
-// Nothing waits for that.
+// still coming draws from the first set's as soon as that is here (at once, or once it comes,
+// which the page fetches first), and takes the larger pixels on the same texture when they
+// are here (loose, or a frame of a larger page), its design size unchanged. Nothing waits for
+// that.
 TEST_P(StreamingTest, TheLargerSetSwapsInWhenItComesAndNothingWaitsForIt) {
     auto pattern = [](int w, int h, int seed) {
         Image image(w, h);
@@ -237,32 +238,40 @@ TEST_P(StreamingTest, TheLargerSetSwapsInWhenItComesAndNothingWaitsForIt) {
     fs::create_directory(root / "2x");
     Image smallA = pattern(10, 6, 1), bigA = pattern(20, 12, 2);
     Image smallB = pattern(4, 4, 3), bigPage = pattern(30, 20, 4);
+    Image smallC = pattern(6, 2, 5), bigC = pattern(12, 4, 6);
     smallA.savePng((root / "a.png").string());
     smallB.savePng((root / "b.png").string());
-    std::ofstream(root / "2x" / "sizes.txt") << "a.png\t20 12\nb.png\t8 8\n";
+    std::ofstream(root / "2x" / "sizes.txt") << "a.png\t20 12\nb.png\t8 8\nc.png\t12 4\n";
     std::ofstream(root / "2x" / "atlases.txt") << "b.png\tatlas-x-0.png\t30\t20\t1\t1\t8\t8\n";
-    std::ofstream(root / "sizes.txt") << "2x/atlas-x-0.png\t30\t20\n";
+    std::ofstream(root / "sizes.txt") << "2x/atlas-x-0.png\t30\t20\nc.png\t6\t2\n";
     files_.setAssetRoot(dir.path());
     cache_->setAssetScale(2);
-    std::set<std::string> coming = {"2x/a.png", "2x/atlas-x-0.png"};
+    std::set<std::string> coming = {"2x/a.png", "2x/atlas-x-0.png", "c.png", "2x/c.png"};
     files_.setArrivals([&](const std::string& name) { return coming.count(name) > 0; });
     files_.setComing([&](const std::string& name) { return coming.count(name) > 0; });
 
     Texture2D* a = cache_->addImage("a.png");
     Texture2D* b = cache_->addImage("b.png");
-    ASSERT_TRUE(a && b);
-    cache_->finishLoading();
+    Texture2D* c = cache_->addImage("c.png");
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(c->pixelsWide(), 6) << "the first set's, on its way";
+    smallC.savePng((root / "c.png").string());
+    coming.erase("c.png");
+    uploadBandByBand();
     EXPECT_FALSE(cache_->loading()) << "the first set's pictures are here";
     EXPECT_TRUE(same(shown(a), smallA));
     EXPECT_TRUE(same(shown(b), smallB));
+    EXPECT_TRUE(same(shown(c), smallC));
     cache_->upgradeSome(100);
     EXPECT_EQ(a->pixelsWide(), 10) << "the larger one has not come";
 
     bigA.savePng((root / "2x" / "a.png").string());
     bigPage.savePng((root / "2x" / "atlas-x-0.png").string());
+    bigC.savePng((root / "2x" / "c.png").string());
     coming.clear();
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while ((a->pixelsWide() != 20 || !b->page()) && std::chrono::steady_clock::now() < end) {
+    while ((a->pixelsWide() != 20 || !b->page() || c->pixelsWide() != 12) &&
+           std::chrono::steady_clock::now() < end) {
         cache_->upgradeSome(0);
         EXPECT_FALSE(cache_->loading());
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -270,6 +279,8 @@ TEST_P(StreamingTest, TheLargerSetSwapsInWhenItComesAndNothingWaitsForIt) {
     EXPECT_EQ(a->contentSize(), Size(10, 6));
     EXPECT_EQ(b->contentSize(), Size(4, 4));
     EXPECT_TRUE(same(shown(a), bigA));
+    EXPECT_EQ(c->contentSize(), Size(6, 2));
+    EXPECT_TRUE(same(shown(c), bigC));
     ASSERT_NE(b->page(), nullptr);
     EXPECT_EQ(b->page()->pixelsWide(), 30);
     Image bigB(8, 8);
