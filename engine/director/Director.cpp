@@ -230,7 +230,8 @@ void Director::startGraphics() {
 void Director::chooseAssetSet() {
     if (assetSetChosen_) return;
     assetSetChosen_ = true;
-    bool hasLargerSet = files_.assetExists("2x/sizes.txt");
+    bool hasLargerSet =
+        files_.assetExists("2x/sizes.txt") || files_.assetStillComing("2x/sizes.txt");
     int scale = forcedAssetScale_;
     if (scale == 2 && !hasLargerSet)
         log("pictures: the set at twice the pixels was asked for, but '%s' has none",

@@ -31,7 +31,17 @@ const AtlasIndex& TextureCache::rootIndex() {
 TextureCache::Source TextureCache::sourceOf(const std::string& file) {
     const AtlasIndex& root = rootIndex();
     if (assetScale_ == 2) {
-        if (!largerSet_.wasRead()) largerSet_.read(files_, kLargerSetFolder);
+        // A page may still be bringing the set's index: pictures asked for meanwhile are the
+        // first set's, and the index is read again once it is here.
+        auto coming = [this] {
+            return files_.assetStillComing(std::string(kLargerSetFolder) + "sizes.txt") ||
+                   files_.assetStillComing(std::string(kLargerSetFolder) + "atlases.txt") ||
+                   files_.assetStillComing(std::string(kLargerSetFolder) + "outlines.txt");
+        };
+        if (!largerSet_.wasRead() || (largerSetComing_ && !coming())) {
+            largerSetComing_ = coming();
+            largerSet_.read(files_, kLargerSetFolder);
+        }
         // The set's "sizes.txt" says which pictures it has.
         if (largerSet_.size(file)) return {kLargerSetFolder + file, 2.0f, &largerSet_};
     }

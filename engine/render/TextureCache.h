@@ -100,9 +100,9 @@ public:
     // Waits for every streamed picture and uploads it whole.
     void finishLoading();
     // With the larger set chosen, a picture whose file of that set is still coming while the
-    // first set's is here, or coming too, draws from the first set as soon as it can; this swaps the larger one in once
-    // it is here (decoded on a worker, put up in bands within `budgetMs`, the same size in
-    // design units), while nothing else loads. Nothing waits for it.
+    // first set's is here, or coming too, draws from the first set as soon as it can; this swaps
+    // the larger one in once it is here (decoded on a worker, put up in bands within `budgetMs`,
+    // the same size in design units), while nothing else loads. Nothing waits for it.
     void upgradeSome(double budgetMs);
 
     // The atlas page file an image is packed into, or empty.
@@ -193,6 +193,7 @@ private:
     bool atlasesEnabled_ = true;
     int assetScale_ = 1;
     AtlasIndex index_, largerSet_;       // the asset root's, and "2x/"'s
+    bool largerSetComing_ = false;       // its index was read while still on its way
     std::string indexRoot_;              // the asset root the indexes were read from
     std::vector<std::string> arriving_;  // keys on their way
     bool streaming_ = false;

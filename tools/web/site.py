@@ -154,6 +154,10 @@ def webp_twins(assets, site_assets, listed, cache):
 
 
 def screen_of(path):
+    # The larger set's outlines come after the first screens' pictures: its pictures draw
+    # whole until they are here, and the start and the menu wait for no more than before.
+    if path == LARGER + "outlines.txt":
+        return next(i for i, (screen, _) in enumerate(SCREENS) if screen == "menu")
     name = os.path.basename(path)
     return next(i for i, (_, patterns) in enumerate(SCREENS)
                 if any(fnmatch.fnmatchcase(name, p) for p in patterns))

@@ -65,9 +65,11 @@ self.SalonSets = (function () {
     },
 
     // Whether it fetches the file after the early screens' other files: a larger picture the
-    // game first draws from its first-set twin.
+    // game first draws from its first-set twin, or the larger set's outlines (its pictures
+    // draw whole meanwhile).
     later: function (scale, set, screen, path) {
-      return scale === 2 && set === '2x' && early(screen) && /\.png$/i.test(path);
+      return scale === 2 && set === '2x' && early(screen) &&
+             (/\.png$/i.test(path) || screen !== 'start');
     },
   };
 })();
