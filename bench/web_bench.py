@@ -12,6 +12,7 @@ WebGL (chromium's SwiftShader, Firefox's and WebKit's on Mesa's llvmpipe), the h
 runner with llvmpipe, all on the processor. The site is served cross-origin isolated here, so
 the browsers' clocks resolve microseconds (Firefox and WebKit give a millisecond otherwise).
 """
+import json
 import os
 import re
 import statistics
@@ -108,11 +109,23 @@ def start_run(serve_dir, query, hide_webp, slow, listed):
         first = time.time() - started
         page.wait_for_console('"name":"MainScreen"', timeout)
         menu = time.time() - started
-        while page.evaluate("SalonAssets.pending()") > 0 and time.time() - started < timeout:
+        # Only the first screens' pictures are timed: the rest may come as slowly as it likes.
+        early = json.dumps(sorted(early_pictures(page, listed)))
+        while (page.evaluate(f"{early}.some(p => SalonAssets.coming(p))")
+               and time.time() - started < timeout):
             time.sleep(0.05)
         return {"first": first, "menu": menu, **early_arrivals(page, started, listed)}
     finally:
         browser.close()
+
+
+def early_pictures(page, listed):
+    """{path: "early" | "twins"}: the start and menu screens' pictures the page fetches, those
+    the game draws at once and the larger twins it swaps in after them (none with set 1)."""
+    chosen = page.evaluate("SalonAssets.pictureSet()")
+    return {path: "twins" if file_set == "2x" else "early" for screen, path, file_set in listed
+            if (screen in site_tool.EARLY_SCREENS and path.endswith(".png")
+                and site_tool.fetched_with(chosen, file_set, screen))}
 
 
 def early_arrivals(page, started, listed):
@@ -129,12 +142,7 @@ def early_arrivals(page, started, listed):
     # The protocol's clock to the wall's, by the first request.
     first = next(iter(sent.values()))
     offset = first["wallTime"] - first["timestamp"]
-    chosen = page.evaluate("SalonAssets.pictureSet()")
-    wanted = {}
-    for screen, path, file_set in listed:
-        if (screen in site_tool.EARLY_SCREENS and path.endswith(".png")
-                and site_tool.fetched_with(chosen, file_set, screen)):
-            wanted[path] = "twins" if file_set == "2x" else "early"
+    wanted = early_pictures(page, listed)
     arrivals = {}
     for request, params in sent.items():
         kind = wanted.get(asset_path(params["request"]["url"]))
@@ -150,7 +158,9 @@ def print_start_times(serve_dir):
     runs = (("WebP, set 1x", "&asset-scale=1", False), ("PNG, set 1x", "&asset-scale=1", True),
             ("WebP, set 2x", "&asset-scale=2", False))
     listed = listed_files(serve_dir)
-    for slow, repeats in ((False, 3), (True, 1)):
+    # One start each on a small machine (scripts/test's scale), three for a steadier median.
+    local = 3 if int(os.environ.get("SALON_TEST_SCALE", "100")) >= 100 else 1
+    for slow, repeats in ((False, local), (True, 1)):
         results = {name: [] for name, _, _ in runs}
         for _ in range(repeats):
             for name, query, hide_webp in runs:
