@@ -213,8 +213,8 @@ def print_frames(engine, web, native, clock):
         held = [s for r, s in ratios if r <= GOAL]
         worst = max(ratios)
         verdict = "holds" if len(held) == len(ratios) else "does not hold"
-        print(f"  goal {GOAL}x of native: {verdict} in {engine} ({len(held)} of {len(ratios)}"
-              f" screens; worst {worst[0]:.2f}x on {worst[1]})")
+        print(f"  goal {GOAL}x of native: {verdict} in {engine} (within it on {len(held)} of"
+              f" {len(ratios)} screens; worst {worst[0]:.2f}x on {worst[1]})")
 
 
 def main():
