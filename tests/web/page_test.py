@@ -498,6 +498,17 @@ class PageTest(unittest.TestCase):
     def tap_node(self, page, name):
         self.tap(page, centre(find_node(self.dump(page), name)))
 
+    def wait_still(self, page, name, timeout=30):
+        """Until the node has come to rest: under a loaded software GPU frames, and the game's
+        time with them, come slowly, so an animation's end is waited for, not slept."""
+        deadline, last = time.time() + timeout, None
+        while time.time() < deadline:
+            node = find_node(self.dump(page), name)
+            if node and node["actions"] == 0 and node["box"] == last:
+                return
+            last = node and node["box"]
+            time.sleep(0.3)
+
     def answer(self, page, which):
         """Presses a button of the open dialog: 'right', 'wrong' or its label."""
         page.evaluate(
@@ -524,7 +535,7 @@ class PageTest(unittest.TestCase):
             self.wait_scene(page, screen)
         time.sleep(1.0)
         self.tap_node(page, "Btn_Setting")
-        time.sleep(1.3)
+        self.wait_still(page, "Btn_Share")
         sheets = lambda: len([t for _, t in page.console_lines() if t == "sheet: Image_Save.png"])
         for which, said, opened in (("wrong", "gate: wrong answer", 0), ("Close", "gate: closed", 0),
                                     ("right", "gate: passed", 1)):
