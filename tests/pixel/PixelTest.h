@@ -114,7 +114,7 @@ protected:
 
     // The texture one texel a pixel, through its page coordinates as a sprite draws it.
     Image texels(Texture2D* t) {
-        RenderTarget target(renderer_.get(), t->contentSize());
+        RenderTarget target(renderer_.get(), t->contentSize(), t->pixelsWide(), t->pixelsHigh());
         renderer_->pushTarget(target);
         Quad q = rectQuad(0, 0, t->contentSize().width, t->contentSize().height);
         for (QuadVertex* v : {&q.bl, &q.br, &q.tl, &q.tr})

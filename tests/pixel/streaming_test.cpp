@@ -219,16 +219,6 @@ TEST_P(StreamingTest, TheLargerSetSwapsInWhenItComesAndNothingWaitsForIt) {
             }
         return image;
     };
-    auto shown = [&](Texture2D* t) {
-        RenderTarget target(renderer_.get(), t->contentSize(), t->pixelsWide(), t->pixelsHigh());
-        renderer_->pushTarget(target);
-        Quad q = rectQuad(0, 0, t->contentSize().width, t->contentSize().height);
-        for (QuadVertex* v : {&q.bl, &q.br, &q.tl, &q.tr})
-            v->u = t->pageU(v->u), v->v = t->pageV(v->v);
-        draw(t, q, {blend::ONE, blend::ZERO});
-        renderer_->popTarget();
-        return target.readPixels();
-    };
     auto same = [](const Image& a, const Image& b) {
         return a.width() == b.width() && a.height() == b.height() &&
                std::equal(a.data(), a.data() + a.byteSize(), b.data());
@@ -259,9 +249,9 @@ TEST_P(StreamingTest, TheLargerSetSwapsInWhenItComesAndNothingWaitsForIt) {
     coming.erase("c.png");
     uploadBandByBand();
     EXPECT_FALSE(cache_->loading()) << "the first set's pictures are here";
-    EXPECT_TRUE(same(shown(a), smallA));
-    EXPECT_TRUE(same(shown(b), smallB));
-    EXPECT_TRUE(same(shown(c), smallC));
+    EXPECT_TRUE(same(texels(a), smallA));
+    EXPECT_TRUE(same(texels(b), smallB));
+    EXPECT_TRUE(same(texels(c), smallC));
     cache_->upgradeSome(100);
     EXPECT_EQ(a->pixelsWide(), 10) << "the larger one has not come";
 
@@ -278,16 +268,16 @@ TEST_P(StreamingTest, TheLargerSetSwapsInWhenItComesAndNothingWaitsForIt) {
     }
     EXPECT_EQ(a->contentSize(), Size(10, 6));
     EXPECT_EQ(b->contentSize(), Size(4, 4));
-    EXPECT_TRUE(same(shown(a), bigA));
+    EXPECT_TRUE(same(texels(a), bigA));
     EXPECT_EQ(c->contentSize(), Size(6, 2));
-    EXPECT_TRUE(same(shown(c), bigC));
+    EXPECT_TRUE(same(texels(c), bigC));
     ASSERT_NE(b->page(), nullptr);
     EXPECT_EQ(b->page()->pixelsWide(), 30);
     Image bigB(8, 8);
     for (int y = 0; y < 8; ++y)
         std::copy_n(bigPage.data() + ((size_t(y) + 1) * 30 + 1) * 4, 8 * 4,
                     bigB.data() + size_t(y) * 8 * 4);
-    EXPECT_TRUE(same(shown(b), bigB));
+    EXPECT_TRUE(same(texels(b), bigB));
     files_.setArrivals({});
     files_.setComing({});
 }
