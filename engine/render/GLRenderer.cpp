@@ -209,8 +209,20 @@ void GLRenderer::bindSurface(const Surface& surface) {
     applyScissor();
 }
 
+void GLRenderer::setScreenSeen(bool seen) {
+    if (seen == screenSeen_) return;
+    flush();
+    screenSeen_ = seen;
+    applyScissor();
+}
+
 void GLRenderer::applyScissor() {
     const Surface& surface = current();
+    if (!surface.target && !screenSeen_) {  // an empty clip: the rasteriser skips it all
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 0, 0);
+        return;
+    }
     if (scissors_.size() <= surface.scissorBase) {
         glDisable(GL_SCISSOR_TEST);
         return;
@@ -239,6 +251,7 @@ void GLRenderer::beginFrame() {
         scissors_.clear();
     }
     bindSurface(screen_);
+    if (!screenSeen_) return;
     const Viewport& v = screen_.viewport;
     if (v.x != 0 || v.y != 0 || v.width != screen_.width || v.height != screen_.height) {
         glClearColor(0, 0, 0, 1);

@@ -83,6 +83,10 @@ public:
     void setDrawObserver(DrawObserver observer) { drawObserver_ = std::move(observer); }
     // For comparison only: every quad becomes a draw call of its own.
     void setOneDrawCallPerQuad(bool on) { oneCallPerQuad_ = on; }
+    // False while nobody sees or reads the screen's pixels (a runner between screenshots):
+    // the screen is then not rasterised, though every GL call is still made and render
+    // targets are drawn in full, so the game runs exactly as it would.
+    void setScreenSeen(bool seen);
 
     // The whole screen framebuffer, rows top-down, opaque as a display shows it.
     Image readScreen();
@@ -147,6 +151,7 @@ private:
     unsigned pendingTexture_ = 0;
     BlendFunc pendingBlend_{};
     bool oneCallPerQuad_ = false;
+    bool screenSeen_ = true;
     DrawObserver drawObserver_;
     std::function<bool(Texture2D*)> requestBlank_;
     std::function<void()> finishBlanks_;

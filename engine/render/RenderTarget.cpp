@@ -74,7 +74,9 @@ void RenderTarget::create() {
     if (!texture_->upload(saved_ ? saved_->data() : nullptr)) return;
     if (!attachFramebuffer()) return;
     if (!saved_) {
-        // New GL textures hold undefined pixels; a target starts transparent.
+        // New GL textures hold undefined pixels; a target starts transparent. (Its own
+        // framebuffer: whatever was bound, the screen mid-frame too, keeps its pixels.)
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         GLfloat color[4];
         glGetFloatv(GL_COLOR_CLEAR_VALUE, color);
         GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace host {
 
@@ -95,6 +96,12 @@ bool ScriptPlayer::tick(AppHost& host, double now) {
         }
     }
     return true;
+}
+
+double ScriptPlayer::nextScreenshotAt() const {
+    for (size_t i = next_; i < commands_.size(); ++i)
+        if (commands_[i].kind == ScriptCommand::Kind::Screenshot) return commands_[i].at;
+    return std::numeric_limits<double>::infinity();
 }
 
 }  // namespace host

@@ -32,6 +32,8 @@ public:
     bool tick(AppHost& host, double now);
     bool finished() const { return next_ >= commands_.size() && drags_.empty(); }
     bool failed() const { return failed_; }
+    // When the next screenshot is due (infinity: none is left).
+    double nextScreenshotAt() const;
     double lastTime() const {
         return commands_.empty() ? 0 : commands_.back().at + commands_.back().seconds;
     }

@@ -5,6 +5,7 @@
 
 #include "engine/audio/SilentAudio.h"
 #include "engine/director/Director.h"
+#include "engine/render/GLRenderer.h"
 #include "hosts/common/AppHost.h"
 #include "hosts/common/CommandLine.h"
 #include "hosts/common/FrameStats.h"
@@ -16,6 +17,7 @@
 
 namespace {
 constexpr int kUsageError = 2;
+constexpr double kFrame = 1.0 / 60;  // AppHost's step
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,6 +83,11 @@ int main(int argc, char** argv) {
             break;
         }
         if (monkey && !monkey->tick(app, app.time())) break;
+        // Only the frames a screenshot reads are rasterised, which at a large window is
+        // most of a run's time; the others make the very same GL calls.
+        if (engine::GLRenderer* gl = director.glRenderer())
+            gl->setScreenSeen(cl->frameStats ||
+                              player.nextScreenshotAt() <= app.time() + 2 * kFrame);
         stats.begin();
         app.step();
         stats.issued();

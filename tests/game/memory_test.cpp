@@ -64,7 +64,10 @@ constexpr bool kSanitized = false;
 
 class MemoryTest : public GameTest {
 protected:
-    void SetUp() override { launch(1, true); }
+    void SetUp() override {
+        launch(1, true);
+        game->setScreenSeen(false);  // nothing here looks at the pixels
+    }
 
     // Tours every screen until `switches` changes; with `leak`, each change leaks that many
     // bytes of ours (the check must catch it).

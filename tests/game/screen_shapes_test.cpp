@@ -117,8 +117,11 @@ protected:
         launch(1, true, shape.width, shape.height);
         outcomes.clear();
         std::map<std::string, Look> looks;
+        game->setScreenSeen(false);  // drawn for real only where it looks
         auto look = [&](const std::string& what) {
+            game->setScreenSeen(true);
             game->step(2);
+            game->setScreenSeen(false);
             engine::Size px = engine::Director::instance().sharedView().canvasRect().size;
             Look l;
             Collect(*game->scene(), "", (px.width / 768) / (px.height / 1024), l.nodes);

@@ -87,11 +87,14 @@ void GameHarness::loseContext() {
 }
 
 void GameHarness::step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        host_.step();
-        // As a swap would: the driver does not queue frames without end.
-        if (context_) glFinish();
-    }
+    for (int i = 0; i < frames; ++i) frame(1.0f / 60);
+}
+
+void GameHarness::frame(float dt) {
+    if (engine::GLRenderer* gl = Director::instance().glRenderer()) gl->setScreenSeen(screenSeen_);
+    host_.step(dt);
+    // As a swap would: the driver does not queue frames without end.
+    if (context_) glFinish();
 }
 
 void GameHarness::advance(double seconds) {

@@ -72,7 +72,7 @@ public:
     // the old context is destroyed for real (graphics only; otherwise a plain round trip).
     void loseContext();
     // One frame drawn without game time passing, so it can be compared with another.
-    void drawStill() { host_.step(0); }
+    void drawStill() { frame(0); }
 
     engine::SilentAudio& audio() { return *audio_; }
     std::vector<std::string> effectsPlayed() const;
@@ -102,13 +102,18 @@ public:
 
     // The last frame as shown, rows top-down (graphics only; empty otherwise).
     engine::Image screenshot() const;
+    // False: the frames from now on are not rasterised on the screen (render targets still
+    // are), for a test that looks now and then; it sets true again a frame before it looks.
+    void setScreenSeen(bool seen) { screenSeen_ = seen; }
 
 private:
+    void frame(float dt);
     std::unique_ptr<headless::EglContext> context_;
     int width_, height_;
     TempDir writable_;
     std::string writableDir_;
     bool store_;
+    bool screenSeen_ = true;
     host::AppHost host_;
     engine::SilentAudio* audio_ = nullptr;
     std::vector<std::string> requests_;

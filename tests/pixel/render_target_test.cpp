@@ -31,6 +31,24 @@ TEST_F(RenderTargetTest, PushingAgainKeepsWhatWasDrawn) {
     EXPECT_TRUE(near(at(pixels, 28, 4), kBlue));
 }
 
+// A target made mid-frame, while the screen or another target is bound, clears only itself.
+TEST_F(RenderTargetTest, ANewTargetLeavesWhatIsBoundAsItWas) {
+    RenderTarget outer(renderer_.get(), Size(32, 32));
+    renderer_->beginFrame();
+    draw(nullptr, rectQuad(0, 0, 64, 64, kBlue));
+    renderer_->flush();
+    RenderTarget madeOnScreen(renderer_.get(), Size(16, 16));
+    renderer_->pushTarget(outer);
+    draw(nullptr, rectQuad(0, 0, 32, 32, kRed));
+    renderer_->flush();
+    RenderTarget madeInTarget(renderer_.get(), Size(16, 16));
+    renderer_->popTarget();
+    renderer_->endFrame();
+    EXPECT_TRUE(near(screenPixel(5, 5), kBlue));
+    EXPECT_TRUE(near(at(outer.readPixels(), 5, 5), kRed));
+    EXPECT_TRUE(near(at(madeInTarget.readPixels(), 5, 5), kClear));
+}
+
 // What a target knows of where it was drawn into, so that showing it fills no more than that.
 TEST_F(RenderTargetTest, KnowsTheAreaDrawnIntoSinceItWasClearedTransparent) {
     RenderTarget target(renderer_.get(), Size(32, 32));

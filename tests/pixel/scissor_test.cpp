@@ -86,6 +86,39 @@ TEST_F(ScissorTest, ClipsARenderTargetThroughItsOwnScale) {
     EXPECT_TRUE(near(at(shot, 1, 1), kBlack)) << "8 units is one pixel";
 }
 
+// A runner between screenshots: the unseen screen is left as it was, a target drawn inside
+// the frame gets every pixel, and the next seen frame draws the screen with its clips again.
+TEST_F(ScissorTest, AnUnseenScreenIsSkippedButItsTargetsAreDrawn) {
+    renderer_->beginFrame();
+    fill(kRed);
+    renderer_->endFrame();
+    RenderTarget target(renderer_.get(), Size(64, 64), 32, 32);
+    renderer_->setScreenSeen(false);
+    renderer_->beginFrame();
+    fill(kWhite);
+    renderer_->pushScissor(Rect(0, 0, 8, 8));
+    renderer_->pushTarget(target);
+    renderer_->pushScissor(Rect(16, 16, 32, 24));
+    draw(nullptr, rectQuad(0, 0, 64, 64, kWhite));
+    renderer_->popScissor();
+    renderer_->popTarget();
+    fill(kWhite);
+    renderer_->popScissor();
+    renderer_->endFrame();
+    expectBox(target.readPixels(), 8, 8, 24, 20, kWhite, {0, 0, 0, 0});
+    Image unseen = renderer_->readScreen();
+    EXPECT_TRUE(near(at(unseen, 5, 5), kRed)) << "the screen was drawn while unseen";
+    EXPECT_TRUE(near(at(unseen, 95, 127), kRed));
+
+    renderer_->setScreenSeen(true);
+    renderer_->beginFrame();
+    renderer_->pushScissor(Rect(80, 160, 320, 400));
+    fill(kWhite);
+    renderer_->popScissor();
+    renderer_->endFrame();
+    expectBox(renderer_->readScreen(), 10, 20, 50, 70, kWhite, kBlack);
+}
+
 // A letterboxed screen: the canvas sits in a centred viewport and the clip follows it.
 class LetterboxTest : public PixelTest {
 protected:
