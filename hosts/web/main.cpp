@@ -14,6 +14,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "hosts/common/AppHost.h"
@@ -75,8 +76,9 @@ struct PageGame {
 std::unique_ptr<PageGame> game;
 
 // One frame of game time, in the headless runner's order: the script's and the monkey's
-// input due now, then the frame. False once the replay is over.
-bool replayFrame(PageGame& g) {
+// input due now, then the frame. False once the replay is over. `shown`: the page shows this
+// frame; the others are rasterised only where a screenshot or the replay's end looks at them.
+bool replayFrame(PageGame& g, bool shown) {
     host::AppHost& app = *g.app;
     double until = g.options.until ? *g.options.until
                    : g.monkey      ? 1e12
@@ -84,6 +86,11 @@ bool replayFrame(PageGame& g) {
     if (app.time() >= until - 1e-9) return false;
     if (!g.player->tick(app, app.time())) return false;
     if (g.monkey && !g.monkey->tick(app, app.time())) return false;
+    if (engine::GLRenderer* gl = engine::Director::instance().glRenderer()) {
+        double soon = app.time() + 2 * kFrame;
+        gl->setScreenSeen(shown || g.options.frameStats || g.player->nextScreenshotAt() <= soon ||
+                          until <= soon);
+    }
     g.stats.begin();
     app.step(kFrame);
     // The frame is done when WebGL has drawn it, as the headless runner waits for its own:
@@ -117,10 +124,14 @@ void onFrame(void*) {
     }
     g.surface->fitIfChanged();  // a resize or a rotation: the game's view follows
     if (g.replay) {
-        double start = nowMs();
-        do {
-            if (!replayFrame(g)) return endReplay(g);
-        } while (!g.options.realtime && nowMs() - start < kReplayBudgetMs);
+        // As many frames as fit in the budget; the page shows only the last of them.
+        double start = nowMs(), frameMs = 0;
+        for (bool last = false; !last;) {
+            last = g.options.realtime || nowMs() - start + frameMs >= kReplayBudgetMs;
+            double began = nowMs();
+            if (!replayFrame(g, last)) return endReplay(g);
+            frameMs = nowMs() - began;
+        }
         return;
     }
     // Live: frames of 1/60 s as the wall clock owes them, whatever the display's rate.

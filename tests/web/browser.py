@@ -368,11 +368,25 @@ class Page(PageHelpers):
         self.connection.close()
 
 
+class TimedResult(unittest.TextTestResult):
+    """Says how long each test took, so a slow stage shows where its time goes."""
+
+    def startTest(self, test):
+        self._began = time.monotonic()
+        super().startTest(test)
+
+    def stopTest(self, test):
+        super().stopTest(test)
+        self.stream.writeln("  (%.1f s)" % (time.monotonic() - self._began))
+        self.stream.flush()
+
+
 def run_page_tests(module_name, doc):
     """A page test's main: SITE and BIN of the module from its command line, then unittest."""
     module = sys.modules[module_name]
     module.SITE, module.BIN, rest = test_arguments(doc)
-    unittest.main(module=module, argv=rest, verbosity=2)
+    runner = unittest.TextTestRunner(verbosity=2, resultclass=TimedResult)
+    unittest.main(module=module, argv=rest, testRunner=runner)
 
 
 def test_arguments(doc):
