@@ -585,11 +585,15 @@ class PageTest(unittest.TestCase):
     def test_a_monkey_reaches_every_screen_and_the_page_stays_private(self):
         page = self.open_page(f"?monkey={MONKEY_EVENTS}&seed=11&window={SMALL}", wait_for=None)
         # Only chromium tells the JavaScript heap's size.
-        memory = "[Module.HEAPU8.length, performance.memory ? performance.memory.usedJSHeapSize : 0]"
+        # (Nothing yet while a slow machine still loads the page's scripts.)
+        memory = ("typeof Module === 'undefined' || !Module.HEAPU8 ? null : [Module.HEAPU8.length,"
+                  " performance.memory ? performance.memory.usedJSHeapSize : 0]")
         start = time.time()
         samples = []
-        while not page.wait_for_console("salon: replay", 2):
-            samples.append(page.evaluate(memory))
+        while not page.wait_for_console("salon: replay", 0.5):
+            sample = page.evaluate(memory)
+            if sample:
+                samples.append(sample)
             self.assertLess(time.time() - start, 1500, "the monkey never finished")
         report = "\n".join(text for _, text in page.console_lines())
         print("".join(f"  {t}\n" for _, t in page.console_lines() if t.startswith("monkey: s")),
@@ -603,6 +607,7 @@ class PageTest(unittest.TestCase):
                  and not t.startswith("salon: drawing with")] + self.browser.engine_warnings()
         self.assertEqual(webgl, [])
         # Memory: after the first quarter of the run (every screen visited), flat.
+        self.assertGreaterEqual(len(samples), 4, "the monkey ended before memory was sampled")
         first, last = samples[len(samples) // 4], samples[-1]
         print(f"  wasm memory {first[0] >> 20} -> {last[0] >> 20} MB,"
               f" JS heap {first[1] >> 20} -> {last[1] >> 20} MB", flush=True)
