@@ -38,6 +38,13 @@ ENGINE = engines.chosen()
 # code) runs in chromium only, so the other engines' runs stay short.
 chromium_only = unittest.skipIf(ENGINE != "chromium", "runs in chromium only: nothing in it "
                                 "depends on the engine, and the other engines' runs stay short")
+# The page's memory once per animation frame, from the moment its code is there: as many
+# samples as the run has frames, however fast the machine. Only chromium tells the
+# JavaScript heap's size.
+MEMORY_SAMPLER = ("window.salonMemory = []; (function sample() {"
+                  " if (typeof Module !== 'undefined' && Module.HEAPU8) salonMemory.push("
+                  "[Module.HEAPU8.length, performance.memory ? performance.memory.usedJSHeapSize : 0]);"
+                  " requestAnimationFrame(sample); })();")
 MONKEY_EVENTS = int(os.environ.get("SALON_WEB_MONKEY_EVENTS", "20000"))
 
 
@@ -133,9 +140,11 @@ class PageTest(unittest.TestCase):
         shutil.rmtree(cls.site, ignore_errors=True)
         shutil.rmtree(cls.work, ignore_errors=True)
 
-    def open_page(self, query="?trace=1", wait_for='"event":"scene"', timeout=120):
+    def open_page(self, query="?trace=1", wait_for='"event":"scene"', timeout=120, before=None):
         page = self.browser.new_page()
         self.addCleanup(page.close)
+        if before:
+            page.before_scripts(before)
         page.open_as_phone(f"{self.browser.origin}/index.html{query}", WIDTH, HEIGHT)
         if wait_for:
             self.assertTrue(page.wait_for_console(wait_for, timeout), f"no '{wait_for}' in the page")
@@ -583,18 +592,12 @@ class PageTest(unittest.TestCase):
     # -- a monkey, privacy ------------------------------------------------------------------
 
     def test_a_monkey_reaches_every_screen_and_the_page_stays_private(self):
-        page = self.open_page(f"?monkey={MONKEY_EVENTS}&seed=11&window={SMALL}", wait_for=None)
-        # Only chromium tells the JavaScript heap's size.
-        # (Nothing yet while a slow machine still loads the page's scripts.)
-        memory = ("typeof Module === 'undefined' || !Module.HEAPU8 ? null : [Module.HEAPU8.length,"
-                  " performance.memory ? performance.memory.usedJSHeapSize : 0]")
+        page = self.open_page(f"?monkey={MONKEY_EVENTS}&seed=11&window={SMALL}", wait_for=None,
+                              before=MEMORY_SAMPLER)
         start = time.time()
-        samples = []
         while not page.wait_for_console("salon: replay", 0.5):
-            sample = page.evaluate(memory)
-            if sample:
-                samples.append(sample)
             self.assertLess(time.time() - start, 1500, "the monkey never finished")
+        samples = page.evaluate("window.salonMemory")
         report = "\n".join(text for _, text in page.console_lines())
         print("".join(f"  {t}\n" for _, t in page.console_lines() if t.startswith("monkey: s")),
               end="", flush=True)
@@ -610,7 +613,7 @@ class PageTest(unittest.TestCase):
         self.assertGreaterEqual(len(samples), 4, "the monkey ended before memory was sampled")
         first, last = samples[len(samples) // 4], samples[-1]
         print(f"  wasm memory {first[0] >> 20} -> {last[0] >> 20} MB,"
-              f" JS heap {first[1] >> 20} -> {last[1] >> 20} MB", flush=True)
+              f" JS heap {first[1] >> 20} -> {last[1] >> 20} MB ({len(samples)} samples)", flush=True)
         self.assertEqual(first[0], last[0], "the WebAssembly memory grew")
         self.assertLess(last[1] - first[1], 16 << 20, "the JavaScript heap grew")
         # A kids' game sends nothing anywhere and keeps no cookie.
