@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 
 namespace host {
 
@@ -98,10 +97,11 @@ bool ScriptPlayer::tick(AppHost& host, double now) {
     return true;
 }
 
-double ScriptPlayer::nextScreenshotAt() const {
+bool ScriptPlayer::screenshotWithin(double now, double seconds) const {
     for (size_t i = next_; i < commands_.size(); ++i)
-        if (commands_[i].kind == ScriptCommand::Kind::Screenshot) return commands_[i].at;
-    return std::numeric_limits<double>::infinity();
+        if (commands_[i].kind == ScriptCommand::Kind::Screenshot)
+            return commands_[i].at <= now + seconds;
+    return false;
 }
 
 }  // namespace host

@@ -32,8 +32,8 @@ public:
     bool tick(AppHost& host, double now);
     bool finished() const { return next_ >= commands_.size() && drags_.empty(); }
     bool failed() const { return failed_; }
-    // When the next screenshot is due (infinity: none is left).
-    double nextScreenshotAt() const;
+    // Whether a screenshot is due within `seconds` of `now`.
+    bool screenshotWithin(double now, double seconds) const;
     double lastTime() const {
         return commands_.empty() ? 0 : commands_.back().at + commands_.back().seconds;
     }

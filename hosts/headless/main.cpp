@@ -86,8 +86,7 @@ int main(int argc, char** argv) {
         // Only the frames a screenshot reads are rasterised, which at a large window is
         // most of a run's time; the others make the very same GL calls.
         if (engine::GLRenderer* gl = director.glRenderer())
-            gl->setScreenSeen(cl->frameStats ||
-                              player.nextScreenshotAt() <= app.time() + 2 * kFrame);
+            gl->setScreenSeen(cl->frameStats || player.screenshotWithin(app.time(), 2 * kFrame));
         stats.begin();
         app.step();
         stats.issued();

@@ -87,9 +87,9 @@ bool replayFrame(PageGame& g, bool shown) {
     if (!g.player->tick(app, app.time())) return false;
     if (g.monkey && !g.monkey->tick(app, app.time())) return false;
     if (engine::GLRenderer* gl = engine::Director::instance().glRenderer()) {
-        double soon = app.time() + 2 * kFrame;
-        gl->setScreenSeen(shown || g.options.frameStats || g.player->nextScreenshotAt() <= soon ||
-                          until <= soon);
+        gl->setScreenSeen(shown || g.options.frameStats ||
+                          g.player->screenshotWithin(app.time(), 2 * kFrame) ||
+                          until <= app.time() + 2 * kFrame);
     }
     g.stats.begin();
     app.step(kFrame);
