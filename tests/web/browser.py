@@ -274,6 +274,18 @@ class PageHelpers:
         return [json.loads(text[len("trace "):]) for level, text in self.console_lines()
                 if text.startswith("trace {")]
 
+    def tap_into(self, point, screen, tries=4):
+        """Taps `point` (CSS pixels) until `screen` comes, as a child taps again: a tap during
+        the fade into the screen before is not taken, and a loaded machine is longer in it.
+        True once it came."""
+        for _ in range(tries):
+            time.sleep(0.3)
+            self.touch("touchStart", [(1, point)])
+            self.touch("touchEnd", [])
+            if self.wait_for_console(f'"event":"scene","name":"{screen}"', 3):
+                return True
+        return False
+
     def read_file(self, path):
         """A file of the game's file system in the page."""
         data = self.evaluate(

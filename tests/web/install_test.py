@@ -116,13 +116,7 @@ class InstallTest(unittest.TestCase):
         # A screen switch, offline: a girl tapped on the menu opens the selection screen (a
         # tap again if the first came while the menu faded in).
         girl = {"x": 595 * WIDTH / 768, "y": (1024 - 200) * HEIGHT / 1024}
-        for _ in range(4):
-            time.sleep(0.3)
-            page.touch("touchStart", [(1, girl)])
-            page.touch("touchEnd", [])
-            if page.wait_for_console('"name":"Level_Screen"', 3):
-                break
-        self.assertTrue(page.wait_for_console('"name":"Level_Screen"', 0), "no switch offline")
+        self.assertTrue(page.tap_into(girl, "Level_Screen"), "no switch offline")
         self.assertEqual(page.exceptions(), [])
 
     @chromium_only

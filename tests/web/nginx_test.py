@@ -169,9 +169,9 @@ class NginxTest(unittest.TestCase):
         deadline = time.time() + 60
         while page.evaluate("SalonAssets.pending()") > 0 and time.time() < deadline:
             time.sleep(0.2)  # every file through nginx, then a tap on the middle girl
-        page.touch("touchStart", [(1, {"x": 595 * WIDTH / 768, "y": (1024 - 200) * HEIGHT / 1024})])
-        page.touch("touchEnd", [])
-        self.assertTrue(page.wait_for_console('"name":"Level_Screen"', 30),
+        # A tap while the menu still fades in is not taken: tapped again, as a child does.
+        girl = {"x": 595 * WIDTH / 768, "y": (1024 - 200) * HEIGHT / 1024}
+        self.assertTrue(page.tap_into(girl, "Level_Screen", tries=8),
                         [t for _, t in page.console_lines() if not t.startswith("trace")][-10:])
         self.assertEqual(page.exceptions(), [])
         self.assertEqual([u for u in page.requests() if not u.startswith(origin + "/")

@@ -268,13 +268,7 @@ class PageTest(unittest.TestCase):
     def tap_into(self, page, point, screen, tries=4):
         """Taps `point` until `screen` comes, as a child taps again: a tap during the fade
         into the screen before is not taken, and slower engines are longer in it."""
-        for _ in range(tries):
-            time.sleep(0.3)
-            self.touch(page, "touchStart", [(1, point)])
-            self.touch(page, "touchEnd", [])
-            if page.wait_for_console(f'"event":"scene","name":"{screen}"', 2):
-                return
-        self.fail(f"{screen} never came")
+        self.assertTrue(page.tap_into(to_css(*point), screen, tries), f"{screen} never came")
 
     @unittest.skipIf(ENGINE == "firefox", "Firefox keeps its audio context suspended "
                      "on this machine, which has no sound device, touch or not")
