@@ -199,11 +199,15 @@ class InstallTest(unittest.TestCase):
         self.assertGreater(still, 0, "the menu came only once everything had")
         # The selection screen's pictures are fetched when the child asks for them: the menu
         # shows on with a small bar meanwhile, then the new screen comes whole.
-        time.sleep(0.5)
-        asked = time.time()
-        for kind in ("mousePressed", "mouseReleased"):
-            page.call("Input.dispatchMouseEvent", type=kind, x=595 * WIDTH / 768,
-                      y=(1024 - 200) * HEIGHT / 1024, button="left", clickCount=1)
+        # (A click while the menu still fades in is not taken: clicked again.)
+        for _ in range(8):
+            time.sleep(0.5)
+            asked = time.time()
+            for kind in ("mousePressed", "mouseReleased"):
+                page.call("Input.dispatchMouseEvent", type=kind, x=595 * WIDTH / 768,
+                          y=(1024 - 200) * HEIGHT / 1024, button="left", clickCount=1)
+            if page.wait_for_console('"file":"object_tap_sparkle.mp3"', 1):
+                break
         self.assertTrue(page.wait_for_console('"name":"Level_Screen"', 120), "no switch")
         print(f"  the selection screen {time.time() - asked:.1f} s after the tap", flush=True)
         problems = [t for _, t in page.console_lines()
