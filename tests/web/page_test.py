@@ -588,9 +588,7 @@ class PageTest(unittest.TestCase):
     def test_a_monkey_reaches_every_screen_and_the_page_stays_private(self):
         page = self.open_page(f"?monkey={MONKEY_EVENTS}&seed=11&window={SMALL}", wait_for=None,
                               before=MEMORY_SAMPLER)
-        start = time.time()
-        while not page.wait_for_console("salon: replay", 0.5):
-            self.assertLess(time.time() - start, 1500, "the monkey never finished")
+        self.assertTrue(page.wait_for_console("salon: replay", 1500), "the monkey never finished")
         samples = page.evaluate("window.salonMemory")
         report = "\n".join(text for _, text in page.console_lines())
         print("".join(f"  {t}\n" for _, t in page.console_lines() if t.startswith("monkey: s")),
