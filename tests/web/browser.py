@@ -286,6 +286,28 @@ class PageHelpers:
                 return True
         return False
 
+    def state_report(self):
+        """What a page that never said what a test waited for is doing: whether it is shown
+        and still gets animation frames, its errors and its last lines."""
+        try:
+            state = self.evaluate(
+                "new Promise(done => { let frames = 0; const report = () => done({"
+                " visibility: document.visibilityState, ready: document.readyState,"
+                " focus: document.hasFocus(), url: location.href, frames_in_2s: frames,"
+                " files_pending: window.SalonAssets ? SalonAssets.pending() : null,"
+                " fetched: performance.getEntriesByType('resource').length,"
+                " loading: document.getElementById('loading').hidden ? null"
+                " : document.getElementById('loading-text').textContent});"
+                " const stop = setTimeout(report, 2000);"
+                " const count = () => { if (++frames >= 5) { clearTimeout(stop); report(); }"
+                " else requestAnimationFrame(count); }; requestAnimationFrame(count); })", 20)
+        except Exception as e:  # a page that cannot even answer says so
+            state = f"no answer: {e}"
+        errors = [e.get("exception", {}).get("description", e.get("text"))
+                  for e in self.exceptions()]
+        lines = [text[:200] for _, text in self.console_lines()[-8:]]
+        return f"page state {state}; errors {errors}; last lines {lines}"
+
     def read_file(self, path):
         """A file of the game's file system in the page."""
         data = self.evaluate(

@@ -147,7 +147,8 @@ class PageTest(unittest.TestCase):
             page.before_scripts(before)
         page.open_as_phone(f"{self.browser.origin}/index.html{query}", WIDTH, HEIGHT)
         if wait_for:
-            self.assertTrue(page.wait_for_console(wait_for, timeout), f"no '{wait_for}' in the page")
+            if not page.wait_for_console(wait_for, timeout):
+                self.fail(f"no '{wait_for}' in the page: {page.state_report()}")
         return page
 
     def replay(self, script, seed, timeout=600, realtime=False, window=f"{WIDTH}x{HEIGHT}",
