@@ -15,6 +15,7 @@ the browsers' clocks resolve microseconds (Firefox and WebKit give a millisecond
 import json
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -221,13 +222,21 @@ def main():
     site, bin_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     print_download(site)
     serve_dir = tempfile.mkdtemp(prefix="salon-bench-site-")
+    work = tempfile.mkdtemp(prefix="salon-bench-")
+    try:
+        measure(site, bin_dir, serve_dir, work)
+    finally:
+        shutil.rmtree(serve_dir, ignore_errors=True)
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def measure(site, bin_dir, serve_dir, work):
     for name in os.listdir(site):
         os.symlink(os.path.join(site, name), os.path.join(serve_dir, name))
     with open(TOUR) as f, open(os.path.join(serve_dir, "tour.txt"), "w") as out:
         out.write(f.read())
     print_start_times(serve_dir)
 
-    work = tempfile.mkdtemp(prefix="salon-bench-")
     native_out = subprocess.run([os.path.join(bin_dir, "salon-headless"), "--seed", "1", "--assets",
                                  os.path.join(bin_dir, "assets"), "--script", TOUR, "--writable", work,
                                  "--frame-stats"], capture_output=True, text=True).stdout
@@ -242,7 +251,6 @@ def main():
             continue
         print_frames(engine, web, native, clock)
         print(f"  WebAssembly memory at the end of the tour: {memory / 2**20:.0f} MB")
-
 
 if __name__ == "__main__":
     main()
