@@ -143,8 +143,8 @@ class Browser(ServedBrowser):
         if self.spare:
             window, self.spare = self.spare, None
         else:  # a window of its own: a tab behind another is not drawn
-            window = self.request("POST", f"/session/{self.session}/window/new",
-                                  {"type": "window"})["handle"]
+            # Asked of the first window: the current one may have closed.
+            window = self.command(self.first, "POST", "/window/new", {"type": "window"})["handle"]
         return Page(self, window)
 
     def close(self):
@@ -180,22 +180,34 @@ class Page(PageHelpers, W3CInput):
         # The game lays itself out for the page's shape, so the page gets the phone's size
         # exactly: the window is measured on a blank page and grown by what its frame takes.
         self._command("POST", "/window/rect", {"width": width, "height": height + 80})
-        self._command("POST", "/url", {"url": "about:blank"})
-        inner = None
-        for _ in range(10):  # the page before may still be unloading
-            try:
-                inner = self.evaluate("[window.innerWidth, window.innerHeight]")
-                break
-            except RuntimeError:
-                time.sleep(0.2)
-        if inner and inner != [width, height]:
+        self.open("about:blank")
+        inner = self.evaluate("[window.innerWidth, window.innerHeight]")
+        if inner != [width, height]:
             self._command("POST", "/window/rect", {"width": 2 * width - inner[0],
                                                    "height": height + 80 + height - inner[1]})
         self.open(url)
 
     def open(self, url):
         self._collect()
-        self._command("POST", "/url", {"url": url})
+        # The driver does not wait for the load, and a navigation asked for just after another
+        # can be lost to it: the old document is marked, and the page asked again until a new
+        # one is there.
+        self._script("window.__salonLeft = true")
+        for _ in range(3):
+            self._command("POST", "/url", {"url": url})
+            deadline = time.time() + 10
+            while time.time() < deadline:
+                if self._script("return window.__salonLeft === true") is False:
+                    return
+                time.sleep(0.05)
+        raise RuntimeError(f"the window never left its page for {url}")
+
+    def _script(self, source):
+        """A plain script's value in the page; None while the page cannot answer."""
+        try:
+            return self._command("POST", "/execute/sync", {"script": source, "args": []}, 30)
+        except RuntimeError:
+            return None
 
     def evaluate(self, expression, timeout=120):
         script = ("const done = arguments[arguments.length - 1];"
@@ -207,13 +219,10 @@ class Page(PageHelpers, W3CInput):
         return json.loads(value["ok"]) if value.get("ok") is not None else None
 
     def _collect(self):
-        try:
-            kept = self._command("POST", "/execute/sync", {"script": (
-                "const k = window.__salonKept; if (!k) return null;"
-                " const out = {lines: k.lines, errors: k.errors, urls: k.urls};"
-                " k.lines = []; k.errors = []; k.urls = []; return out;"), "args": []}, 30)
-        except RuntimeError:
-            return
+        kept = self._script(
+            "const k = window.__salonKept; if (!k) return null;"
+            " const out = {lines: k.lines, errors: k.errors, urls: k.urls};"
+            " k.lines = []; k.errors = []; k.urls = []; return out;")
         if kept:
             self.lines += [tuple(line) for line in kept["lines"]]
             self.errors += kept["errors"]
