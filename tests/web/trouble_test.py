@@ -9,6 +9,7 @@ import os
 import shutil
 import sys
 import tempfile
+import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -105,6 +106,30 @@ class TroubleTest(unittest.TestCase):
                 tries = [u for u in page.requests() if u.endswith("/" + missing)]
                 if missing != "salon.wasm":  # the code's own loader tries it its way
                     self.assertEqual(len(tries), 2, tries)
+
+    def test_a_hung_download_is_given_up_and_fetched_again(self):
+        # The first request of a file the game starts with gets no answer at all, as on a
+        # phone whose connection hangs; the second is answered.
+        hung = "assets/bl.plist"
+        browser = self.start()
+        page = browser.new_page()
+        self.addCleanup(page.close)
+        page.call("Fetch.enable", patterns=[{"urlPattern": "*/" + hung}])
+        began = time.time()
+        page.open_as_phone(f"{browser.origin}/index.html?trace=1", WIDTH, HEIGHT)
+        paused = lambda e: e.get("method") == "Fetch.requestPaused"
+        first = page.connection.wait_for(paused, 30)
+        self.assertIsNotNone(first, "the file was never asked for")
+        second = page.connection.wait_for(
+            lambda e: paused(e) and e["params"]["requestId"] != first["params"]["requestId"], 60)
+        self.assertIsNotNone(second, "the hung download was never tried again")
+        given_up = time.time() - began
+        page.call("Fetch.continueRequest", requestId=second["params"]["requestId"])
+        self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60), page.console_lines()[-8:])
+        with open(os.path.join(SITE, hung), "rb") as f:
+            self.assertEqual(page.read_file("/" + hung), f.read())
+        self.assertFalse(page.evaluate(CARD)["shown"])
+        print(f"  the hung download was tried again after {given_up:.1f} s")
 
     def test_storage_refused_keeps_nothing_and_the_game_plays_on(self):
         refuse = ("IDBFactory.prototype.open = function () {"

@@ -9,12 +9,14 @@ window.SalonAssets = (function () {
   const kStartFetches = 6;       // at once, before the game starts
   const kBackgroundFetches = 2;  // at once while the game plays, none while it waits
   const kShowWaitAfterMs = 400;  // a switch waiting longer than this shows the small bar
+  const kHungMs = 15000;         // no download moving for this long: the ones on their way hang
   const files = new Map();       // path -> {size, twin, screen, state, waiters}
   let format = 'png';            // of the pictures: 'webp' where the browser decodes it
   let pictureSet = 1;            // 2: the pictures at twice the design's pixels
   let order = [];                // paths still to fetch, in the list's order
   let write = null;              // puts a file into the game's file system, once there is one
   let held = [];                 // files fetched before that
+  let lastMoved = 0;             // when a download last got a byte, or began
   let urgent = 0, background = 0, waitBytes = 0, waitDone = 0, waitSince = 0, waitTimer = 0;
   let allHereResolve = null;
   const allHere = new Promise(resolve => { allHereResolve = resolve; });
@@ -47,9 +49,49 @@ window.SalonAssets = (function () {
     return 'assets/' + path.split('/').map(encodeURIComponent).join('/');
   }
 
-  // One try more after a network error: a phone's connection drops for a moment.
+  // A file's bytes; rejects on a network error, and on a hang: a phone's connection can stop
+  // without ever failing, and a screen would wait for the file for ever. The downloads share
+  // the connection, so one is given up only when none has moved for a while: on a slow
+  // network the requests the browser queues are not hung ones.
+  function fetchWatched(path) {
+    if (typeof AbortController !== 'function')
+      return fetch(url(path)).then(r => (r.ok ? r.arrayBuffer() : null));
+    const abort = new AbortController();
+    const moved = () => { lastMoved = performance.now(); };
+    moved();
+    const watch = setInterval(() => {
+      if (performance.now() - lastMoved > kHungMs) abort.abort();
+    }, 1000);
+    return fetch(url(path), {signal: abort.signal}).then(r => {
+      moved();
+      if (!r.ok) return null;
+      if (!r.body || !r.body.getReader) return r.arrayBuffer();
+      const reader = r.body.getReader(), chunks = [];
+      let size = 0;
+      const next = () => reader.read().then(({done, value}) => {
+        if (done) return joined(chunks, size);
+        moved();
+        chunks.push(value);
+        size += value.length;
+        return next();
+      });
+      return next();
+    }).finally(() => clearInterval(watch));
+  }
+
+  function joined(chunks, size) {
+    const out = new Uint8Array(size);
+    let at = 0;
+    for (const chunk of chunks) {
+      out.set(chunk, at);
+      at += chunk.length;
+    }
+    return out.buffer;
+  }
+
+  // One try more after a network error or a hang: a phone's connection drops for a moment.
   function fetchBytes(path) {
-    const once = () => fetch(url(path)).then(r => (r.ok ? r.arrayBuffer() : null));
+    const once = () => fetchWatched(path);
     return once().catch(() => new Promise(r => setTimeout(r, 1000)).then(once)).catch(() => null);
   }
 
