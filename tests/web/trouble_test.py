@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Where the game cannot run in a browser, the page tells the parent why, in headless chromium:
 no WebGL (chromium's own switch; without WebGL 2 it plays on WebGL 1), no WebAssembly (hidden before the page's scripts), a
-download that fails after its retry, and storage refused (the game plays on).
+download that fails after its retry, and storage refused (the game plays on); a download that
+hangs is given up and fetched again.
 
   trouble_test.py SITE_DIR NATIVE_BIN_DIR [unittest options]
 """
