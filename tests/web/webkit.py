@@ -266,7 +266,16 @@ class Page(PageHelpers, W3CInput):
                     if step["type"] == "pointerMove":
                         step["x"] = round(box["left"] + step["x"] * sx)
                         step["y"] = round(box["top"] + step["y"] * sy)
-        self._command("POST", "/actions", {"actions": actions})
+        try:
+            self._command("POST", "/actions", {"actions": actions})
+        except RuntimeError as e:
+            if '"unknown error"' not in str(e):
+                raise
+            # The driver now and then fails actions without a reason. Asking again is safe: it
+            # keeps which fingers are down, and a finger down again stays down.
+            print("  webkit: the driver failed a touch with no reason; asked again", flush=True)
+            time.sleep(0.2)
+            self._command("POST", "/actions", {"actions": actions})
 
     def close(self):
         if self.closed:
