@@ -253,6 +253,7 @@ mergeInto(LibraryManager.library, {
   salon_page_goodbye: function () {
     const goodbye = document.getElementById('goodbye');
     if (goodbye) goodbye.hidden = false;
+    if (window.SalonAssets) SalonAssets.stop();
     if (SalonAudio.context) SalonAudio.context.close();
     SalonAudio.context = null;
     console.log('salon: the game has ended');

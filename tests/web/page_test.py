@@ -425,7 +425,8 @@ class PageTest(unittest.TestCase):
         self.assertFalse(page.evaluate("document.getElementById('goodbye').hidden"))
         lines = len(page.console_lines())
         time.sleep(1.0)
-        self.assertEqual(len(page.console_lines()), lines, "something still runs")
+        late = [t for _, t in page.console_lines()[lines:]]
+        self.assertEqual(late, [], "something still runs")
         page.evaluate("document.getElementById('play-again').click()")
         menus = lambda: len([t for _, t in page.console_lines() if '"name":"MainScreen"' in t])
         deadline = time.time() + 60

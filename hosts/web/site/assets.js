@@ -18,6 +18,8 @@ window.SalonAssets = (function () {
   let held = [];                 // files fetched before that
   let lastMoved = 0;             // when a download last got a byte, or began
   let urgent = 0, background = 0, waitBytes = 0, waitDone = 0, waitSince = 0, waitTimer = 0;
+  let stopped = false;           // the game has ended: nothing more comes
+  const inFlight = new Set();    // AbortControllers of the downloads on their way
   let allHereResolve = null;
   const allHere = new Promise(resolve => { allHereResolve = resolve; });
   const wait = document.getElementById('fetching');
@@ -57,6 +59,7 @@ window.SalonAssets = (function () {
     if (typeof AbortController !== 'function')
       return fetch(url(path)).then(r => (r.ok ? r.arrayBuffer() : null));
     const abort = new AbortController();
+    inFlight.add(abort);
     const moved = () => { lastMoved = performance.now(); };
     moved();
     const watch = setInterval(() => {
@@ -76,7 +79,10 @@ window.SalonAssets = (function () {
         return next();
       });
       return next();
-    }).finally(() => clearInterval(watch));
+    }).finally(() => {
+      clearInterval(watch);
+      inFlight.delete(abort);
+    });
   }
 
   function joined(chunks, size) {
@@ -92,7 +98,8 @@ window.SalonAssets = (function () {
   // One try more after a network error or a hang: a phone's connection drops for a moment.
   function fetchBytes(path) {
     const once = () => fetchWatched(path);
-    return once().catch(() => new Promise(r => setTimeout(r, 1000)).then(once)).catch(() => null);
+    const again = () => (stopped ? null : new Promise(r => setTimeout(r, 1000)).then(once));
+    return once().catch(again).catch(() => null);
   }
 
   // A picture's twin once the browser has read it; the PNG where the twin will not do.
@@ -103,12 +110,14 @@ window.SalonAssets = (function () {
       if (!bytes) return Promise.reject(new Error('not fetched'));
       return SalonPictures.keep(new Uint8Array(bytes)).then(() => bytes);
     }).catch(error => {
+      if (stopped) return null;
       console.warn("salon: '" + twin + "': " + error.message + '; the PNG instead');
       return fetchBytes(file.path);
     });
   }
 
   function arrived(file, bytes) {
+    if (stopped) return;
     file.state = bytes ? 'here' : 'failed';
     if (bytes) {
       const data = new Uint8Array(bytes);
@@ -154,13 +163,13 @@ window.SalonAssets = (function () {
 
   // Keeps the background fetches going, except while the game waits for a file.
   function pump() {
-    while (write && urgent === 0 && background < kBackgroundFetches && order.length > 0)
+    while (write && !stopped && urgent === 0 && background < kBackgroundFetches && order.length > 0)
       fetchFile(files.get(order[0]), false);
   }
 
   // The small bar is looked at only while the game waits for a file.
   function showWait() {
-    if (!wait) return;
+    if (!wait || stopped) return;
     const long = urgent > 0 && performance.now() - waitSince > kShowWaitAfterMs;
     wait.hidden = !long;
     if (long) waitFill.style.width = Math.round(100 * waitDone / Math.max(1, waitBytes)) + '%';
@@ -237,6 +246,19 @@ window.SalonAssets = (function () {
       const file = files.get(path);
       if (!file || file.state === 'here' || file.state === 'failed') then();
       else file.waiters.push(then);
+    },
+
+    // The game has ended: the downloads on their way are given up and no more begin, so
+    // nothing runs after the goodbye (and the offline cache, which waits for every file,
+    // is not asked for).
+    stop: function () {
+      stopped = true;
+      order = [];
+      for (const abort of inFlight) abort.abort();
+      inFlight.clear();
+      if (waitTimer) clearInterval(waitTimer);
+      waitTimer = 0;
+      if (wait) wait.hidden = true;
     },
 
     // Settles once every file is here or has failed.
