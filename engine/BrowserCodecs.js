@@ -62,6 +62,46 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // A WebP picture's file handed to the page's decoding worker as job `job`; 0 where there
+  // is no such worker or the file is no WebP picture: the caller decodes it itself.
+  salon_decoder_submit__deps: ['$FS'],
+  salon_decoder_submit: function (job, path) {
+    if (typeof SalonDecoder === 'undefined' || !SalonDecoder.ready()) return 0;
+    let bytes;
+    try {
+      bytes = FS.readFile(UTF8ToString(path));
+    } catch (e) {
+      return 0;
+    }
+    const webp = bytes.length >= 12 && String.fromCharCode(...bytes.subarray(0, 4)) === 'RIFF' &&
+                 String.fromCharCode(...bytes.subarray(8, 12)) === 'WEBP';
+    return webp && SalonDecoder.submit(job, bytes) ? 1 : 0;
+  },
+
+  // The job's state: 0 still with the worker, 1 decoded (its size in size[0], size[1]), -1
+  // failed (the caller decodes it itself).
+  salon_decoder_state: function (job, size) {
+    const answer = SalonDecoder.peek(job);
+    if (!answer) return 0;
+    if (answer.error) return -1;
+    HEAP32[size >> 2] = answer.width;
+    HEAP32[(size >> 2) + 1] = answer.height;
+    return 1;
+  },
+
+  // A decoded job's premultiplied RGBA into rgba (its size as salon_decoder_state said); the
+  // page forgets it.
+  salon_decoder_take: function (job, rgba) {
+    const answer = SalonDecoder.peek(job);
+    if (answer && answer.pixels) HEAPU8.set(answer.pixels, rgba);
+    SalonDecoder.forget(job);
+  },
+
+  // A job whose answer nobody takes.
+  salon_decoder_forget: function (job) {
+    if (typeof SalonDecoder !== 'undefined') SalonDecoder.forget(job);
+  },
+
   // The straight-alpha pixels of a WebP twin the page holds decoded by the browser (it knows
   // them by their bytes), into rgba; 0 where it holds none of that size.
   salon_webp_pixels: function (data, size, width, height, rgba) {

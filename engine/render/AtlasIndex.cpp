@@ -1,9 +1,10 @@
 #include "engine/render/AtlasIndex.h"
 
-#include <cstdio>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
+#include "engine/base/FieldNumbers.h"
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
 
@@ -31,10 +32,12 @@ void AtlasIndex::readSizes(const FileSystem& files) {
     std::string line;
     while (std::getline(in, line)) {
         size_t tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+        std::string_view size = std::string_view(line).substr(tab + 1);
+        size_t blank = size.find_first_of(" \t");
         int width = 0, height = 0;
-        if (line.empty() || line[0] == '#' || tab == std::string::npos ||
-            std::sscanf(line.c_str() + tab, "%d %d", &width, &height) != 2 || width <= 0 ||
-            height <= 0)
+        if (blank == std::string_view::npos || !ReadInt(size.substr(0, blank), width) ||
+            !ReadInt(size.substr(blank + 1), height) || width <= 0 || height <= 0)
             continue;  // a picture not listed waits for its file to be known
         sizes_[line.substr(0, tab)] = {width, height};
     }
@@ -56,13 +59,11 @@ void AtlasIndex::readFrames(const FileSystem& files) {
         for (std::string field; std::getline(row, field, '\t');) fields.push_back(field);
         Frame f;
         float x = 0, y = 0, w = 0, h = 0;
-        bool ok = fields.size() == 8 && std::sscanf(fields[2].c_str(), "%d", &f.pageWidth) == 1 &&
-                  std::sscanf(fields[3].c_str(), "%d", &f.pageHeight) == 1 &&
-                  std::sscanf(fields[4].c_str(), "%f", &x) == 1 &&
-                  std::sscanf(fields[5].c_str(), "%f", &y) == 1 &&
-                  std::sscanf(fields[6].c_str(), "%f", &w) == 1 &&
-                  std::sscanf(fields[7].c_str(), "%f", &h) == 1 && w > 0 && h > 0 && x >= 0 &&
-                  y >= 0 && x + w <= float(f.pageWidth) && y + h <= float(f.pageHeight);
+        bool ok = fields.size() == 8 && ReadInt(fields[2], f.pageWidth) &&
+                  ReadInt(fields[3], f.pageHeight) && ReadFloat(fields[4], x) &&
+                  ReadFloat(fields[5], y) && ReadFloat(fields[6], w) && ReadFloat(fields[7], h) &&
+                  w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= float(f.pageWidth) &&
+                  y + h <= float(f.pageHeight);
         if (!ok) {
             log("%s: line %d is no frame; its image loads from its own file", indexFile.c_str(),
                 number);

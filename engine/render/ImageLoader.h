@@ -18,8 +18,9 @@ namespace engine {
 
 // Reads and decodes PNG files on worker threads, so that a screen's pictures can be made
 // ready while the frames go on. The caller hands in full paths and collects the results by
-// job number; nothing here touches GL or logs. In a page, which has one thread, the pictures
-// are decoded by takeFinished() itself, a few milliseconds' worth each call.
+// job number; nothing here touches GL or logs. In a page the pictures are decoded by its
+// decoding worker where it has one, else by takeFinished() itself, a few milliseconds' worth
+// each call.
 class ImageLoader {
 public:
     struct Result {
@@ -74,6 +75,7 @@ private:
     std::mutex mutex_;  // the queue and the cancelled jobs; taken before the results' own
     std::condition_variable jobReady_;
     std::deque<Job> queue_;
+    std::deque<Job> withPage_;         // in a page: jobs its decoding worker has
     std::vector<uint64_t> cancelled_;  // jobs in hand whose results go nowhere
     Handback<Result> results_;
     uint64_t nextJob_ = 1;

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/base/FieldNumbers.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -32,15 +33,16 @@ bool ParseLine(const std::string& line, std::string& name, TextureOutline& out) 
     std::vector<std::string> fields;
     std::istringstream row(line);
     for (std::string field; std::getline(row, field, '\t');) fields.push_back(field);
-    if (fields.size() != 4 || std::sscanf(fields[1].c_str(), "%d", &out.width) != 1 ||
-        std::sscanf(fields[2].c_str(), "%d", &out.height) != 1 || out.width <= 0 || out.height <= 0)
+    if (fields.size() != 4 || !ReadInt(fields[1], out.width) || !ReadInt(fields[2], out.height) ||
+        out.width <= 0 || out.height <= 0)
         return false;
     std::istringstream corners(fields[3]);
     for (std::string corner; corners >> corner;) {
         float x = 0, y = 0;
-        char tail = 0;
-        if (out.count == TextureOutline::kMaxCorners ||
-            std::sscanf(corner.c_str(), "%f,%f%c", &x, &y, &tail) != 2 || x < 0 || y < 0 ||
+        size_t comma = corner.find(',');
+        if (out.count == TextureOutline::kMaxCorners || comma == std::string::npos ||
+            !ReadFloat(std::string_view(corner).substr(0, comma), x) ||
+            !ReadFloat(std::string_view(corner).substr(comma + 1), y) || x < 0 || y < 0 ||
             x > float(out.width) || y > float(out.height))
             return false;
         out.corners[out.count++] = Vec2(x / float(out.width), y / float(out.height));

@@ -147,6 +147,13 @@ void onFrame(void*) {
     if (frames == kMaxCatchUp) g.owedMs = 0;
 }
 
+void beginPlay(void*) {
+    if (!game) return;  // quit before it began
+    game->app->start();
+    if (!game->replay) salon_page_arm_back();
+    emscripten_set_main_loop_arg(onFrame, nullptr, 0, false);
+}
+
 int start(int argc, char** argv) {
     const char* program = "salon";
     game = std::make_unique<PageGame>();
@@ -210,9 +217,9 @@ int start(int argc, char** argv) {
     g.lifecycle = std::make_unique<web::PageLifecycle>(*g.surface, app, *g.input, g.replay);
 
     director.setGraphicsAvailable(true);
-    app.start();
-    if (!g.replay) salon_page_arm_back();
-    emscripten_set_main_loop_arg(onFrame, nullptr, 0, false);
+    // The game's start in a task of its own, after the canvas's context: a touch that comes
+    // meanwhile is answered between the two.
+    emscripten_async_call(beginPlay, nullptr, 0);
     return 0;
 }
 

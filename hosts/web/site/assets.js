@@ -108,7 +108,7 @@ window.SalonAssets = (function () {
     const twin = file.path.replace(/\.png$/i, '.webp');
     return fetchBytes(twin).then(bytes => {
       if (!bytes) return Promise.reject(new Error('not fetched'));
-      return SalonPictures.keep(new Uint8Array(bytes)).then(() => bytes);
+      return SalonPictures.keep(new Uint8Array(bytes), file.screen === 'start').then(() => bytes);
     }).catch(error => {
       if (stopped) return null;
       console.warn("salon: '" + twin + "': " + error.message + '; the PNG instead');

@@ -78,7 +78,10 @@ function salonBoot() {
       const listed = (/^# build (\S+)/.exec(text) || [])[1];
       console.log('salon: build ' + kBuild + (listed === kBuild ? '' : ', asset list of build ' + listed));
       if (!replaying) args.push('--streaming');
-      const set = SalonSets.choose(query, /^[^#].*\t2x(\t|$)/m.test(text));
+      return SalonDecoder.settled().then(() => text);
+    }).then(text => {
+      const hasLarger = /^[^#].*\t2x(\t|$)/m.test(text);
+      const set = SalonSets.choose(query, hasLarger, SalonDecoder.maxTextureSize());
       console.log('salon: picture set ' + set.scale + 'x (' + set.why + ')');
       args.push('--asset-scale', String(set.scale));
       return SalonAssets.start(text, set.scale, replaying ? null : ['start'], progress);

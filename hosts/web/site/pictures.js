@@ -74,20 +74,39 @@ window.SalonPictures = (function () {
     }, () => false).then(decodes => (decodes ? 'webp' : 'png'));
   }
 
-  const chosen = probe();
-  chosen.then(format => console.log('salon: pictures as ' + format.toUpperCase()));
+  // Where the page's decoding worker decodes exactly (decoder.js), its probe decides, and the
+  // main thread needs no WebGL context of its own.
+  let chosen = null;
+  function choose() {
+    const worker = typeof SalonDecoder === 'undefined' ? Promise.resolve(false)
+                                                       : SalonDecoder.settled();
+    const format = worker.then(exact => (exact ? 'webp' : probe()));
+    format.then(f => console.log('salon: pictures as ' + f.toUpperCase() +
+                                 (SalonDecoder.ready() ? ', decoded on a worker' : '')));
+    return format;
+  }
 
   return {
+    // A picture whose straight pixels a decoder must give exactly.
+    probe: {url: kProbe, pixels: kProbePixels},
+
     // 'webp' where the browser decodes lossless WebP with alpha to the exact pixels, else 'png'.
-    format: function () { return chosen; },
+    format: function () { return chosen || (chosen = choose()); },
 
     // Keeps a WebP file's bytes once the browser has read them; rejects where it cannot.
-    keep: function (bytes) {
+    // `soon`: the game reads it on the main thread at its start, so the page's decoding
+    // worker decodes it meanwhile, and the start only copies its pixels.
+    keep: function (bytes, soon) {
       const url = URL.createObjectURL(new Blob([bytes], {type: 'image/webp'}));
       return loaded(url).then(image => {
+        const entry = {bytes: bytes, image: image, decoded: null};
         const k = key(bytes);
         if (!held.has(k)) held.set(k, []);
-        held.get(k).push({bytes: bytes, image: image});
+        held.get(k).push(entry);
+        if (!soon || typeof SalonDecoder === 'undefined' || !SalonDecoder.ready()) return;
+        return SalonDecoder.decode(bytes, true).then(answer => {
+          if (!answer.error) entry.decoded = answer;
+        });
       }).finally(() => URL.revokeObjectURL(url));
     },
 
@@ -96,6 +115,12 @@ window.SalonPictures = (function () {
       const kept = (held.get(key(bytes)) || []).find(entry => sameBytes(entry.bytes, bytes));
       if (!kept || kept.image.naturalWidth !== width || kept.image.naturalHeight !== height)
         return false;
+      const decoded = kept.decoded;
+      kept.decoded = null;  // once: a later reload decodes it afresh
+      if (decoded && decoded.width === width && decoded.height === height) {
+        out.set(decoded.pixels);
+        return true;
+      }
       return readImage(kept.image, width, height, out);
     },
   };

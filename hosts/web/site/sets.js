@@ -40,7 +40,8 @@ self.SalonSets = (function () {
 
   return {
     // {scale: 1|2, why}: ?asset-scale=1|2 forces it; a build without the larger set has 1.
-    choose: function (query, hasLarger) {
+    // `textureSize`: the largest texture side where the page knows it already, else 0.
+    choose: function (query, hasLarger, textureSize) {
       const forced = query.get('asset-scale');
       if (forced === '1' || forced === '2')
         return {scale: Number(forced), why: 'asked for by ?asset-scale=' + forced};
@@ -48,7 +49,7 @@ self.SalonSets = (function () {
       if (!hasLarger) return {scale: 1, why: 'this build has no larger set'};
       const [w, h] = canvasPixels(query);
       const shown = Math.min(w, h * kDesignWidth / kDesignHeight) / kDesignWidth;
-      const texture = maxTextureSize();
+      const texture = textureSize > 0 ? textureSize : maxTextureSize();
       const memory = navigator.deviceMemory;  // in GB, where the browser tells it
       const scale = shown > kLargerAbove && texture >= kPageSide &&
                     !(memory > 0 && memory < kMinMemoryGB) ? 2 : 1;
