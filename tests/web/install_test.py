@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The page as an app: installable, playing offline after one visit (her look kept), updating whole, and
-loading on a slow network, in Debian's headless chromium.
+"""The page as an app: installable, playing offline after one visit (her look kept), updating
+whole, and loading on a slow network, in Debian's headless chromium.
 
   install_test.py SITE_DIR NATIVE_BIN_DIR [unittest options]
 """
