@@ -29,6 +29,8 @@ const char* const kMadeUp =
 class KeptLookTest : public ActivityTest {
 protected:
     void SetUp() override { restart(); }
+    // The director outlives the test: its observer must not call into a test that is gone.
+    void TearDown() override { Director::instance().files().setWriteObserver({}); }
     // A game started again on the same writable folder, as after a reload or a new process.
     void restart() {
         testing_support::GameHarness::Options options;
