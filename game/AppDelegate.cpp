@@ -3,6 +3,7 @@
 #include "engine/director/Director.h"
 #include "game/AudioToggles.h"
 #include "game/Globals.h"
+#include "game/KeptLook.h"
 #include "game/SplashScreen.h"
 
 using engine::Director;
@@ -22,6 +23,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.chooseAssetSet();
 
     LoadAudioToggles();
+    LoadKeptLook();
     director.audio().playBackgroundMusic("bg.mp3", true);
     director.audio().setBackgroundMusicVolume(MusicVolume());
     // Effects start at full volume; only a kept "off" needs saying.

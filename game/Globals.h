@@ -7,8 +7,8 @@
 #include "widgets/ScreenLayout.h"  // isIphone5, iphone5_Pos and the layout rule
 #include "widgets/StripTouch.h"    // scrollX, scrollY, isScrollViewTouch
 
-// The game's process-wide state. It lives in memory, every process starts afresh; only the
-// audio toggles are kept on disk (AudioToggles.h).
+// The game's process-wide state. It lives in memory; the audio toggles (AudioToggles.h) and
+// the look (KeptLook.h) are also kept on disk for the next process.
 
 // Audio toggles: 0 on, 1 off. Applied as volumes by the settings panel.
 extern int MusicOnOff;

@@ -5,6 +5,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/director/Director.h"
 #include "game/Globals.h"
+#include "game/KeptLook.h"
 #include "game/Level_Screen.h"
 #include "game/ScreenKit.h"
 #include "game/ScreenPattern.h"
@@ -31,7 +32,11 @@ Sprite* MainScreen::Place(const char* file, const char* member, float x, float y
 
 bool MainScreen::init() {
     if (!Layer::init()) return false;
-    ResetSpa();
+    // A restart finds her girl as she left her; coming back to the menu starts a new look.
+    if (!FirstMenuKeepsLook()) {
+        ResetSpa();
+        SaveLookIfChanged();
+    }
     setKeypadEnabled(true);
     setTouchEnabled(true);
 

@@ -1,6 +1,7 @@
 // A tap on a strip cell: the sparkle's flight to the girl, the item put on half a second
 // later, and the praise voice with its lock.
 #include "game/Globals.h"
+#include "game/KeptLook.h"
 #include "game/LookLayers.h"
 #include "game/ScreenKit.h"
 #include "game/dressup/DressUpCatalog.h"
@@ -52,6 +53,7 @@ void DressUp_View::SetObject() {
             WearClothes(k, n);
             break;
     }
+    SaveLookIfChanged();
 }
 
 void DressUp_View::playVoice() {

@@ -3,6 +3,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "game/Globals.h"
+#include "game/KeptLook.h"
 #include "game/LookLayers.h"
 #include "game/ScreenKit.h"
 #include "game/makeup/Mackup_view.h"
@@ -101,6 +102,7 @@ void Mackup_view::SetObject() {
             ChooseColour(t == 908, Lipstick, 8, Char_Lips, Panel_Lipstick);
             break;
     }
+    SaveLookIfChanged();
 }
 
 // A painted category: its none cell takes the colour off at once; a colour arms the tool,

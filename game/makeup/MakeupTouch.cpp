@@ -4,6 +4,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "game/Globals.h"
+#include "game/KeptLook.h"
 #include "game/LookLayers.h"
 #include "game/ScreenKit.h"
 #include "game/makeup/Mackup_view.h"
@@ -86,6 +87,7 @@ void Mackup_view::Photo_Inti() {
     // new colour below it.
     Painter.snapshot({Mackup_Char, this->*tool->alsoDrawn[0], this->*tool->alsoDrawn[1]});
     *tool->look = item;
+    SaveLookIfChanged();
     Sprite* target = this->*tool->target;
     ShowItem(*target, tool->image, item);
     target->setVisible(true);

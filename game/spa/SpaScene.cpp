@@ -5,6 +5,7 @@
 #include "engine/director/Director.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/Globals.h"
+#include "game/KeptLook.h"
 #include "game/ScreenKit.h"
 #include "game/ScreenPattern.h"
 #include "game/SettingPannel.h"
@@ -90,6 +91,7 @@ bool Spa_View::init() {
     StartDrips();
 
     ResetSpa();
+    SaveLookIfChanged();
     Next_Tap();
 
     if (isIphone5) {

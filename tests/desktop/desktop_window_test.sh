@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The desktop game in a real window on a private Xvfb server: option errors, a replayed script
 # (tap, back key, screenshot, dump, quit), the same replay as the headless runner's, and a
-# short run without a script, fullscreen, and shared pictures. Arguments: the salon and
-# salon-headless binaries, the PNG probe, the keep-loaded preload (see keep_loaded.cpp), the
-# tests that need a display and the asset folder of the build (a stand-in is made if it does
-# not exist yet).
+# short run without a script, fullscreen, shared pictures and her look across a restart.
+# Arguments: the salon and salon-headless binaries, the PNG probe, the keep-loaded preload (see
+# keep_loaded.cpp), the tests that need a display and the asset folder of the build (a
+# stand-in is made if it does not exist yet).
 set -u
 salon_bin=$(realpath "$1") headless=$(realpath "$2") probe=$(realpath "$3")
 keep_loaded=$(realpath "$4") display_tests=$(realpath "$5") assets=${6:+$(realpath -m "$6")}
@@ -184,6 +184,28 @@ fi
 grep -qF "stayed where the game saved it: $work/share/Image_Save.png" "$work/err" ||
   fail "without a pictures folder the dialog says where the picture stayed ($(grep -m1 dialog "$work/err"))"
 [ ! -e "$work/no-pictures" ] || fail "no pictures folder is made"
+
+# Her look across a restart, in the game's own folder: hair 2 chosen in makeup, and the next
+# start's menu shows her with it. Only the real pack has the makeup screen to choose in.
+if [ "$assets" != "$work/assets" ]; then
+  cat >"$work/hair.txt" <<'SCRIPT'
+at 2.5 tap 640 450          # a girl
+at 4.5 tap 682 565          # the makeup house
+at 6.2 tap 189 161          # the hair button
+at 6.9 tap 725 634          # hair 2
+at 7.6 quit
+SCRIPT
+  printf 'at 1.7 quit\n' >"$work/again.txt"
+  mkdir -p "$work/xdg-look"
+  ( cd "$work" && XDG_DATA_HOME=$work/xdg-look expect_status 0 "choosing a hair" salon \
+      --assets "$assets" --seed 5 --script hair.txt )
+  grep -qx "Hair 2" "$work/xdg-look/beauty-salon/look.txt" 2>/dev/null ||
+    fail "the hair is kept in \$XDG_DATA_HOME/beauty-salon/look.txt"
+  ( cd "$work" && XDG_DATA_HOME=$work/xdg-look expect_status 0 "the next start" salon \
+      --assets "$assets" --seed 5 --script again.txt --trace again.jsonl )
+  grep '"name":"MainScreen"' "$work/again.jsonl" | grep -q '"Hair":2,' ||
+    fail "the next start's menu shows her hair 2: $(grep -m1 '"name":"MainScreen"' "$work/again.jsonl")"
+fi
 
 [ "$failures" -eq 0 ] && echo "desktop window: all checks passed"
 exit $((failures > 0))

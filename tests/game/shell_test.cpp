@@ -55,10 +55,16 @@ TEST_F(GameTest, EveryWindowGetsThePortraitCanvasWideOnesAsAColumn) {
 }
 
 TEST_F(GameTest, TheMainMenuResetsTheLookAndACharacterTapLeadsOnOnceAfterPointEightSeconds) {
+    // The menu the splash leads to keeps the look a restart brought back (kept_look_test);
+    // every visit after it starts a new one.
+    ASSERT_TRUE(reach("MainScreen"));
+    tapOn("Main_Char1");
+    ASSERT_TRUE(reach("Level_Screen", 1.0));
     Hair = 3;
     Lipstick = 2;
     Shous = 7;
-    ASSERT_TRUE(reach("MainScreen"));
+    game->back();
+    ASSERT_TRUE(reach("MainScreen", 0.1));
     EXPECT_EQ(Hair, 8);
     EXPECT_EQ(Lipstick, 8);
     EXPECT_EQ(Shous, 1);
@@ -76,7 +82,7 @@ TEST_F(GameTest, TheMainMenuResetsTheLookAndACharacterTapLeadsOnOnceAfterPointEi
     game->advance(0.1);
     EXPECT_EQ(game->scenesEntered().back(), "Level_Screen");
     game->advance(1.0);
-    EXPECT_EQ(count(game->scenesEntered(), "Level_Screen"), 1);
+    EXPECT_EQ(count(game->scenesEntered(), "Level_Screen"), 2) << "one visit before, one now";
 }
 
 TEST_F(GameTest, TheTitleWigglesWhenTappedAndTheMoreButtonAsksTheHostLater) {

@@ -17,6 +17,8 @@ trap 'rm -rf "$work"' EXIT
 
 run() {  # seed script-in|-monkey out-dir
   local seed=$1 dir=$2
+  # Each try starts from an empty folder: a look an earlier try kept would change the replay.
+  rm -rf "$dir"
   mkdir -p "$dir"
   ( cd "$dir" && LP_NUM_THREADS=1 timeout 1800 "$runner" --window 135x240 --assets "$assets" \
       --seed "$seed" --writable "$dir" ${MONKEY_RUNNER_FLAGS:-} "${@:3}" >"$dir/out.txt" 2>"$dir/err.txt" )

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The page as an app: installable, playing offline after one visit, updating whole, and
-loading on a slow network, in Debian's headless chromium.
+"""The page as an app: installable, playing offline after one visit (her look kept), updating
+whole, and loading on a slow network, in Debian's headless chromium.
 
   install_test.py SITE_DIR NATIVE_BIN_DIR [unittest options]
 """
@@ -17,13 +17,18 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import engines  # noqa: E402
 from asset_list import asset_path, fetched_by  # noqa: E402
-from browser import run_page_tests  # noqa: E402
+from browser import find_node, run_page_tests  # noqa: E402
 
 SITE = BIN = None
 ROOT = os.path.join(HERE, "..", "..")
 WIDTH, HEIGHT = 540, 960
 # A phone on a poor mobile network: 1.6 Mbit/s down, 150 ms latency.
 SLOW = dict(offline=False, latency=150, downloadThroughput=1.6e6 / 8, uploadThroughput=0.75e6 / 8)
+
+
+def css(x, y):
+    """A design point (origin bottom left) on the phone's canvas, in CSS pixels."""
+    return {"x": x * WIDTH / 768, "y": (1024 - y) * HEIGHT / 1024}
 
 
 def build_site(into, page=None):
@@ -89,9 +94,26 @@ class InstallTest(unittest.TestCase):
         self.serve(os.path.join(self.work, "a"))
         for scale in (1, 2):
             with self.subTest(picture_set=scale):
-                self.plays_offline_after_one_visit(build, scale)
+                # Her look is the same with either set: it is looked at once.
+                self.plays_offline_after_one_visit(build, scale, keep_look=scale == 1)
 
-    def plays_offline_after_one_visit(self, build, scale):
+    def tap(self, page, point):
+        page.touch("touchStart", [(1, css(*point))])
+        page.touch("touchEnd", [])
+
+    def choose_hair_2(self, page):
+        """Into makeup from the menu by touch, and hair 2 on, which the page saves."""
+        for point, screen in (((595, 200), "Level_Screen"), ((682, 565), "Mackup_view")):
+            self.assertTrue(page.tap_into(css(*point), screen), f"{screen} never came")
+        time.sleep(1.5)  # the panel's buttons slide in
+        x, y, w, h = find_node(page.dump_scene(), "Panel_Hair")["box"]
+        self.tap(page, (x + w / 2, y + h / 2))
+        time.sleep(0.8)  # the strip slides in
+        self.tap(page, (725, 634))  # hair 2
+        self.assertTrue(page.wait_for_console('"name":"look.txt"', 10), "the look was not saved")
+        time.sleep(1.0)  # the storage save that follows the file
+
+    def plays_offline_after_one_visit(self, build, scale, keep_look):
         self.serve(os.path.join(self.work, "a"))
         browser = self.start()
         page = browser.new_page()
@@ -105,6 +127,8 @@ class InstallTest(unittest.TestCase):
                           and u.endswith((".png", ".webp"))}, {".webp"}, "pictures kept twice")
         # Only what the page of this picture set fetches.
         self.assertEqual({asset_path(u) for u in kept} - {None}, fetched_by(os.path.join(self.work, "a"), scale))
+        if keep_look:
+            self.choose_hair_2(page)
         browser.stop_serving()  # the network off, for every engine alike
         before = len(page.console_lines())
         self.visit(browser, page, query)
@@ -113,6 +137,8 @@ class InstallTest(unittest.TestCase):
         while not menus() and time.time() < deadline:
             time.sleep(0.2)
         self.assertTrue(menus(), "no menu offline")
+        if keep_look:
+            self.assertIn('"Hair":2,', menus()[0], "offline, the menu keeps her hair")
         # A screen switch, offline: a girl tapped on the menu opens the selection screen (a
         # tap again if the first came while the menu faded in).
         girl = {"x": 595 * WIDTH / 768, "y": (1024 - 200) * HEIGHT / 1024}

@@ -585,6 +585,53 @@ class PageTest(unittest.TestCase):
         page.evaluate("new Promise(r => { Module.FS.unlink('/save/settings.txt');"
                       " Module.FS.syncfs(false, r); })")
 
+    def scenes_since(self, page, count):
+        """The scene events after the first `count` of the page (a reload keeps the lines)."""
+        return [e for e in page.trace() if e["event"] == "scene"][count:]
+
+    def tap_into_since(self, page, point, screen, count):
+        """tap_into, for a page opened again: only a scene after the first `count` counts."""
+        came = lambda: [e for e in self.scenes_since(page, count) if e["name"] == screen]
+        for _ in range(4):
+            time.sleep(0.3)
+            self.tap(page, point)
+            deadline = time.time() + 3
+            while not came() and time.time() < deadline:
+                time.sleep(0.1)
+            if came():
+                return
+        self.fail(f"{screen} never came")
+
+    def test_her_look_is_kept_across_a_reload(self):
+        page = self.open_page()
+        # Whatever happens, the tests after this one start with the start look.
+        self.addCleanup(lambda: page.evaluate(
+            "new Promise(r => { try { Module.FS.unlink('/save/look.txt'); } catch (e) {}"
+            " Module.FS.syncfs(false, r); })"))
+        self.wait_scene(page, "MainScreen")
+        for point, screen in (((595, 200), "Level_Screen"), ((682, 565), "Mackup_view")):
+            self.tap_into(page, point, screen)
+        self.wait_still(page, "Panel_Hair")
+        self.tap_node(page, "Panel_Hair")
+        time.sleep(0.8)  # the strip slides in
+        self.tap(page, (725, 634))  # hair 2
+        self.assertTrue(page.wait_for_console('"name":"look.txt"', 10), "the look was not saved")
+        time.sleep(1.0)  # the storage save that follows the file
+        scenes = len(self.scenes_since(page, 0))
+        page.open(f"{self.browser.origin}/index.html?trace=1")
+        deadline = time.time() + 60
+        while not [e for e in self.scenes_since(page, scenes) if e["name"] == "MainScreen"]:
+            self.assertLess(time.time(), deadline, "the page did not start again")
+            time.sleep(0.2)
+        menu = [e for e in self.scenes_since(page, scenes) if e["name"] == "MainScreen"][0]
+        self.assertEqual(menu["look"]["Hair"], 2, "the menu after the reload keeps her hair")
+        self.assertIn(b"Hair 2\n", page.read_file("/save/look.txt"))
+        for point, screen in (((595, 200), "Level_Screen"), ((682, 565), "Mackup_view")):
+            self.tap_into_since(page, point, screen, scenes)
+        time.sleep(0.3)
+        self.assertEqual(find_node(self.dump(page), "Char_Hair")["image"], "Mackup_char_hair2.png")
+        self.assertEqual(page.exceptions(), [])
+
     # -- a monkey, privacy ------------------------------------------------------------------
 
     def test_a_monkey_reaches_every_screen_and_the_page_stays_private(self):
