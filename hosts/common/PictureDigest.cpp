@@ -14,13 +14,17 @@ std::string pictureDigest(const std::string& path) {
     std::string error;
     auto image = engine::Image::decodePng(bytes->data(), bytes->size(), &error);
     if (!image) return "error: " + error;
+    return pixelsDigest(image->data(), image->width(), image->height());
+}
+
+std::string pixelsDigest(const uint8_t* rgba, int width, int height) {
     uint64_t hash = 1469598103934665603ull;
-    for (size_t i = 0; i < image->byteSize(); ++i) {
-        hash ^= image->data()[i];
+    for (size_t i = 0; i < size_t(width) * height * 4; ++i) {
+        hash ^= rgba[i];
         hash *= 1099511628211ull;
     }
     char line[64];
-    std::snprintf(line, sizeof line, "%dx%d %016" PRIx64, image->width(), image->height(), hash);
+    std::snprintf(line, sizeof line, "%dx%d %016" PRIx64, width, height, hash);
     return line;
 }
 

@@ -27,6 +27,9 @@ CanvasSurface::CanvasSurface(const char* selector, bool keepFrame, int newestWeb
     attributes.premultipliedAlpha = true;
     attributes.preserveDrawingBuffer = keepFrame;
     attributes.minorVersion = 0;
+    // The engine draws with OpenGL ES 2 alone; enabling every extension the browser has
+    // costs the start tens of milliseconds.
+    attributes.enableExtensionsByDefault = false;
     for (int version = std::clamp(newestWebGL, 1, 2); version >= 1 && context_ <= 0; --version) {
         attributes.majorVersion = version;
         context_ = emscripten_webgl_create_context(selector, &attributes);

@@ -147,11 +147,16 @@ void onFrame(void*) {
     if (frames == kMaxCatchUp) g.owedMs = 0;
 }
 
+// The first frame in a task of its own again: the start's pieces each stay short.
+void beginFrames(void*) {
+    if (game) emscripten_set_main_loop_arg(onFrame, nullptr, 0, false);
+}
+
 void beginPlay(void*) {
     if (!game) return;  // quit before it began
     game->app->start();
     if (!game->replay) salon_page_arm_back();
-    emscripten_set_main_loop_arg(onFrame, nullptr, 0, false);
+    emscripten_async_call(beginFrames, nullptr, 0);
 }
 
 int start(int argc, char** argv) {
@@ -260,6 +265,11 @@ EMSCRIPTEN_KEEPALIVE int salon_sound_unlocked() { return web::PageAudio::soundin
 
 EMSCRIPTEN_KEEPALIVE char* salon_picture_digest(const char* path) {
     return strdup(host::pictureDigest(path).c_str());
+}
+
+// The same for pixels the page's decoding worker made.
+EMSCRIPTEN_KEEPALIVE char* salon_pixels_digest(const uint8_t* rgba, int width, int height) {
+    return strdup(host::pixelsDigest(rgba, width, height).c_str());
 }
 
 }  // extern "C"

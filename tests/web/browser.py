@@ -241,9 +241,10 @@ class Connection:
         self.ws.close()
 
 
-# Before a page's scripts: the page's WebP check at start fails (the probe picture is refused),
-# as in a browser without WebP.
-HIDE_WEBP = ("const d = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');"
+# Before a page's scripts: the page's WebP check at start fails (the probe picture is refused,
+# and there is no decoding worker to decode it), as in a browser without WebP.
+HIDE_WEBP = ("window.OffscreenCanvas = undefined;"
+             " const d = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');"
              " Object.defineProperty(HTMLImageElement.prototype, 'src', {configurable: true,"
              " get() { return d.get.call(this); },"
              " set(v) { d.set.call(this, /^data:image\\/webp/.test(v) ? 'data:,' : v); }});")

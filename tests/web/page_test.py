@@ -199,6 +199,16 @@ class PageTest(unittest.TestCase):
             " const out = Module.UTF8ToString(r); Module._free(r); return out; })")
         mismatched = [(f, a, b) for f, a, b in zip(files, native, web) if a != b]
         self.assertEqual(mismatched, [], "decoded differently in the page")
+        if page.evaluate("SalonDecoder.ready()"):
+            on_worker = page.evaluate(
+                "Promise.all((" + json.dumps(files) + ").map(f =>"
+                " SalonDecoder.decode(Module.FS.readFile('/assets/' + f)).then(a => {"
+                "  if (a.error) return 'error: ' + a.error;"
+                "  const p = Module._malloc(a.pixels.length); Module.HEAPU8.set(a.pixels, p);"
+                "  const r = Module._salon_pixels_digest(p, a.width, a.height); Module._free(p);"
+                "  const out = Module.UTF8ToString(r); Module._free(r); return out; })))")
+            mismatched = [(f, a, b) for f, a, b in zip(files, native, on_worker) if a != b]
+            self.assertEqual(mismatched, [], "decoded differently on the page's worker")
 
     def fetched_pictures(self, page):
         return {os.path.splitext(u.split("?")[0])[1] for u in page.requests() if "/assets/" in u

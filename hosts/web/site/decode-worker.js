@@ -9,7 +9,7 @@ let gl = null, texture = null, framebuffer = null;
 function context() {
   if (gl && !gl.isContextLost()) return gl;
   gl = new OffscreenCanvas(1, 1).getContext('webgl', {antialias: false, depth: false});
-  if (!gl) throw new Error('no WebGL in a worker');
+  if (!gl) throw new Error('a worker has no 3D canvas here');
   texture = gl.createTexture();
   framebuffer = gl.createFramebuffer();
   gl.bindTexture(gl.TEXTURE_2D, texture);
@@ -22,7 +22,7 @@ function context() {
 function straightPixels(bitmap) {
   const g = context(), width = bitmap.width, height = bitmap.height;
   const most = g.getParameter(g.MAX_TEXTURE_SIZE);
-  if (width > most || height > most) throw new Error('larger than WebGL takes here');
+  if (width > most || height > most) throw new Error('larger than the 3D canvas takes');
   g.texImage2D(g.TEXTURE_2D, 0, g.RGBA, g.RGBA, g.UNSIGNED_BYTE, bitmap);
   g.framebufferTexture2D(g.FRAMEBUFFER, g.COLOR_ATTACHMENT0, g.TEXTURE_2D, texture, 0);
   if (g.checkFramebufferStatus(g.FRAMEBUFFER) !== g.FRAMEBUFFER_COMPLETE)
@@ -30,7 +30,7 @@ function straightPixels(bitmap) {
   const out = new Uint8Array(width * height * 4);
   g.readPixels(0, 0, width, height, g.RGBA, g.UNSIGNED_BYTE, out);
   g.texImage2D(g.TEXTURE_2D, 0, g.RGBA, 1, 1, 0, g.RGBA, g.UNSIGNED_BYTE, null);
-  if (g.getError() !== g.NO_ERROR) throw new Error('WebGL refused the picture');
+  if (g.getError() !== g.NO_ERROR) throw new Error('the 3D canvas refused the picture');
   return out;
 }
 

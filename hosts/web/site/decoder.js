@@ -18,6 +18,7 @@ window.SalonDecoder = (function () {
     if (worker) worker.terminate();
     worker = null;
     if (ready) console.warn('salon: pictures decoded on the main thread from now on: ' + why);
+    else console.log('salon: no decoding worker (' + why + ')');
     ready = false;
     settle(false);
     // The game decodes these itself.
@@ -48,11 +49,11 @@ window.SalonDecoder = (function () {
   function start() {
     if (typeof Worker !== 'function' || typeof OffscreenCanvas !== 'function' ||
         typeof createImageBitmap !== 'function')
-      return settle(false);
+      return stop('the browser has no OffscreenCanvas or createImageBitmap');
     try {
       worker = new Worker('decode-worker.js');
     } catch (e) {
-      return settle(false);
+      return stop(String(e));
     }
     worker.onmessage = e => answered(e.data);
     worker.onerror = e => {
