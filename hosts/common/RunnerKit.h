@@ -22,8 +22,9 @@ bool checkAssetFolder(const std::string& program, const std::string& dir);
 // to stderr naming the bad line.
 std::optional<std::vector<ScriptCommand>> loadScript(const std::string& program,
                                                      const std::string& path);
-// `dump FILE` writes the running scene's tree, `screenshot FILE` the frame on the screen.
-ScriptPlayer::Outputs standardOutputs();
+// `dump FILE` writes the running scene's tree, `screenshot FILE` the frame on the screen,
+// `tapon WHAT` touches what the entry finds on screen by its name or picture.
+ScriptPlayer::Outputs standardOutputs(const GameEntry& entry);
 // Log lines go to stderr and the trace; written files and new scenes to the trace.
 void connectTrace(Trace& trace, AppHost& app);
 void disconnectTrace();

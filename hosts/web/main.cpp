@@ -193,7 +193,8 @@ int start(int argc, char** argv) {
         salon_page_persist();
     });
 
-    g.player = std::make_unique<host::ScriptPlayer>(std::move(*commands), host::standardOutputs());
+    g.player = std::make_unique<host::ScriptPlayer>(std::move(*commands),
+                                                    host::standardOutputs(host::gameEntry()));
     if (g.options.monkey > 0)
         g.monkey = std::make_unique<host::Monkey>(g.options.host.seed.value_or(1), g.options.monkey,
                                                   nullptr);
