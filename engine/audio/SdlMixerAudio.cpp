@@ -67,7 +67,7 @@ SdlMixerAudio::~SdlMixerAudio() {
 
 bool SdlMixerAudio::resolve(const std::string& file, const char* what, std::string& path) const {
     if (!assets_.assetExists(file)) {
-        if (assets_.firstProblemWith(file)) log("audio: %s file missing: %s", what, file.c_str());
+        if (assets_.firstProblemWith(file)) warn("audio: %s file missing: %s", what, file.c_str());
         return false;
     }
     path = assets_.assetPath(file);
@@ -88,11 +88,11 @@ void SdlMixerAudio::playBackgroundMusic(const std::string& file, bool loop) {
         if (music_) {
             musicFile_ = file;
         } else if (assets_.firstProblemWith(file)) {
-            log("audio: cannot decode music %s: %s", file.c_str(), Mix_GetError());
+            warn("audio: cannot decode music %s: %s", file.c_str(), Mix_GetError());
         }
     }
     if (music_ && Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
-        log("audio: cannot play music %s: %s", file.c_str(), Mix_GetError());
+        warn("audio: cannot play music %s: %s", file.c_str(), Mix_GetError());
     }
     if (observer_) observer_->onMusic(file, loop);
 }
@@ -129,7 +129,7 @@ Mix_Chunk* SdlMixerAudio::chunk(const std::string& file) {
     Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
     if (!loaded) {
         if (assets_.firstProblemWith(file))
-            log("audio: cannot decode effect %s: %s", file.c_str(), Mix_GetError());
+            warn("audio: cannot decode effect %s: %s", file.c_str(), Mix_GetError());
         return nullptr;
     }
     chunks_.emplace(file, loaded);
@@ -163,7 +163,7 @@ unsigned SdlMixerAudio::playEffect(const std::string& file, bool loop) {
             id = nextId_++;
             slots_[channel] = Slot{id, loop, ++startCount_};
         } else {
-            log("audio: cannot play effect %s: %s", file.c_str(), Mix_GetError());
+            warn("audio: cannot play effect %s: %s", file.c_str(), Mix_GetError());
         }
     }
     if (observer_) observer_->onEffect(file, loop, id);

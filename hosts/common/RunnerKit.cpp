@@ -85,12 +85,17 @@ ScriptPlayer::Outputs standardOutputs(const GameEntry& entry) {
     return outputs;
 }
 
-void connectTrace(Trace& trace, AppHost& app) {
+void connectTrace(Trace& trace, AppHost& app, std::FILE* ordinary) {
     engine::Director& director = engine::Director::instance();
-    engine::setLogSink([&trace](const std::string& line) {
-        std::fprintf(stderr, "%s\n", line.c_str());
-        trace.log(line);
-    });
+    engine::setLogSink(
+        [&trace, ordinary](const std::string& line) {
+            std::fprintf(ordinary, "%s\n", line.c_str());
+            trace.log(line);
+        },
+        [&trace](const std::string& line) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+            trace.log(line);
+        });
     director.files().setWriteObserver([&trace](const std::string& name) { trace.file(name); });
     director.setSceneObserver([&trace, &app](engine::Scene* scene) {
         trace.scene(screenClassName(*scene), app.entry().lookJson());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,9 @@ std::optional<std::vector<ScriptCommand>> loadScript(const std::string& program,
 // `dump FILE` writes the running scene's tree, `screenshot FILE` the frame on the screen,
 // `tapon WHAT` touches what the entry finds on screen by its name or picture.
 ScriptPlayer::Outputs standardOutputs(const GameEntry& entry);
-// Log lines go to stderr and the trace; written files and new scenes to the trace.
-void connectTrace(Trace& trace, AppHost& app);
+// Log lines go to the trace and to `ordinary` (warnings to stderr); written files and new
+// scenes to the trace.
+void connectTrace(Trace& trace, AppHost& app, std::FILE* ordinary = stderr);
 void disconnectTrace();
 
 }  // namespace host

@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     host::connectTrace(trace, app);
 
     app.setContextReplacer([&window, &loop] {
-        if (!window->replaceContext()) engine::log("desktop: no new OpenGL ES context");
+        if (!window->replaceContext()) engine::warn("desktop: no new OpenGL ES context");
         loop.applyLayout();
     });
     loop.applyLayout();

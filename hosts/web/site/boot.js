@@ -165,8 +165,12 @@ function salonBoot() {
     // The worker keeps the pictures of the set and in the format this page fetches, and only
     // those.
     const kept = 'sw.js?pictures=' + SalonAssets.pictureFormat() + '&set=' + SalonAssets.pictureSet();
+    // A first visit's worker is found as an update too: only one that replaces a working
+    // build brings a new one.
     navigator.serviceWorker.register(kept).then(
-        r => r.addEventListener('updatefound', () => console.log('salon: a new build is on its way')),
+        r => r.addEventListener('updatefound', () => {
+          if (r.active) console.log('salon: a new build is on its way');
+        }),
         e => console.warn('salon: no offline play: ' + e.message));
   });
   // Another tab started a new build: this one still fetching would mix the two, so it
