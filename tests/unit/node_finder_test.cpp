@@ -52,9 +52,11 @@ TEST(NodeFinder, TouchesTheFirstShowingNodeWhereItShowsAndNothingWhenNoneDoes) {
         bool found;
         Vec2 at;
     };
-    for (Case c : {Case{"girl", true, {100, 250}}, Case{"cell", true, {650, 400}},
-                   Case{"edge", true, {650, 250}}, Case{"under", false, {}},
-                   Case{"gone", false, {}}, Case{"nobody", false, {}}}) {
+    for (Case c :
+         {Case{"girl", true, {100, 250}}, Case{"cell", true, {650, 400}},
+          Case{"edge", true, {650, 250}}, Case{"under", false, {}}, Case{"gone", false, {}},
+          Case{"nobody", false, {}}, Case{"strip/cell", true, {650, 400}},
+          Case{"layer/cell", false, {}}, Case{"layer/girl", true, {100, 250}}}) {
         SCOPED_TRACE(c.what);
         auto at = host::findOnScreen(*root, c.what, ClipsAsStrip);
         ASSERT_EQ(at.has_value(), c.found);
