@@ -30,6 +30,14 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(const std::string& assetRoot,
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return fail(std::string("SDL audio: ") + SDL_GetError());
     }
+    // A machine without a sound card (Xvfb on a server, a container): asking the driver to
+    // open one anyway only fills the terminal with its complaints.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        std::string reason = std::string("SDL's ") + SDL_GetCurrentAudioDriver() +
+                             " driver finds no output device";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return fail(reason);
+    }
     // Without the mp3 decoder effects and music would fail one by one; better to know now.
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
         std::string reason = std::string("mp3 decoder: ") + Mix_GetError();
