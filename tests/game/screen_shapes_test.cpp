@@ -72,6 +72,7 @@ const Pair kPairs[] = {
     {"selection", "Boy_Sprite", "Girl_Sprite", false},
     {"spa", "Tool_SoapStand", "Tool_Soap", false},
     {"makeup strip", "Scroll_Bg", "Item_Scroll1", false},
+    {"dress-up strip", "Scroll_Bg", "Item_Scroll1", false},
 };
 constexpr float kPairSlack = 0.03f;  // of the figure's size
 
@@ -242,6 +243,7 @@ protected:
         game->advance(2);
         look("dress-up");
         tapAndNote("Category_Btn1");
+        look("dress-up strip");
         tapCells("Item_Scroll1", 2);
         return looks;
     }
