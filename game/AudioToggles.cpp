@@ -48,7 +48,7 @@ void LoadAudioToggles() {
         return;
     }
     if (!ParseAudioToggles(std::string(bytes->begin(), bytes->end()), MusicOnOff, SoundOnOff))
-        engine::log("settings: %s is broken, music and sound on", kFile);
+        engine::warn("settings: %s is broken, music and sound on", kFile);
 }
 
 void SaveAudioToggles() {
@@ -57,7 +57,7 @@ void SaveAudioToggles() {
     auto why = engine::FileSystem::writeFileWhole(
         files.writablePath(kFile), reinterpret_cast<const uint8_t*>(text.data()), text.size());
     if (why) {
-        engine::log("settings: %s not written: %s", kFile, why->c_str());
+        engine::warn("settings: %s not written: %s", kFile, why->c_str());
         return;
     }
     files.notifyWritten(kFile);

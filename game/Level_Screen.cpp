@@ -43,6 +43,22 @@ Action* FlyIn(float delay, std::initializer_list<std::pair<float, Vec2>> legs) {
 }
 
 float Seconds(uint32_t v) { return static_cast<float>(v); }
+
+// A y of the layout, given with the edge offset on the side `edge` of it (-1 the bottom, 1 the
+// top, 0 none). The houses, signs, children and trees stand on the background's paths and
+// lawn, so they go where the phone's layout (its edge offset 150) has them on that picture.
+float Ground(float y, int edge) {
+    if (!isIphone5) return y + static_cast<float>(edge) * iphone5_Pos;
+    constexpr float kPhoneEdge = 150;
+    return CurrentShape().alongBackdrop(y + static_cast<float>(edge) * kPhoneEdge);
+}
+
+// The y of a node that belongs with the one at `anchor` (a sign with its house, the boy with
+// the girl), given as `Ground` takes them: it keeps its distance from that one as drawn.
+float Beside(float anchor, float y, int edge) {
+    if (!isIphone5 || CurrentShape().isPhone916()) return Ground(y, edge);
+    return Ground(anchor, edge) + (y - anchor);
+}
 }  // namespace
 
 bool Level_Screen::init() {
@@ -55,28 +71,29 @@ bool Level_Screen::init() {
     const Vec2 centre(0.5f, 0.5f), feet(0.52f, 0.1f);
     Level_Bg = Place("Level_background.png", "Level_Bg", 0, 0, centre);
     Level_Bg->setPosition(win.width * 0.5f, win.height * 0.5f);
-    Spa_Home = Place("Level_spa_home.png", "Spa_Home", 141.99f, 360.28f - iphone5_Pos, centre);
-    Makeup_Home = Place("Level_makeup_home.png", "Makeup_Home", 682.52f, 583.32f, centre);
+    Spa_Home = Place("Level_spa_home.png", "Spa_Home", 141.99f, Ground(360.28f, -1), centre);
+    Makeup_Home =
+        Place("Level_makeup_home.png", "Makeup_Home", 682.52f, Ground(583.32f, 0), centre);
     Dress_Home =
-        Place("Level_dress_up_homke.png", "Dress_Home", 191.92f, 911.83f + iphone5_Pos, centre);
+        Place("Level_dress_up_homke.png", "Dress_Home", 191.92f, Ground(911.83f, 1), centre);
 
     Spa_Board = Place("Level_Spa.png", "Spa_Board", 423.5f, kAboveTheTop, {0.7f, 0.05f});
     Spa_Board->runAction(FlyIn(0.5f, {{0.8f, {742.93f, 846.35f}},
                                       {0.6f, {215.8f, 520}},
                                       {0.4f, {407.5f, 329.37f}},
-                                      {0.2f, {343.1f, 255.03f - iphone5_Pos}}}));
+                                      {0.2f, {343.1f, Beside(360.28f, 255.03f, -1)}}}));
     Makeup_Board = Place("Level_Make_up.png", "Makeup_Board", 423.5f, kAboveTheTop, {0.4f, 0.14f});
     Makeup_Board->runAction(FlyIn(1.0f, {{0.8f, {742.93f, 846.35f}},
                                          {0.6f, {215.8f, 520}},
                                          {0.4f, {407.5f, 329.37f}},
-                                         {0.2f, {443.49f, 433.55f}}}));
+                                         {0.2f, {443.49f, Beside(583.32f, 433.55f, 0)}}}));
     Dress_Board = Place("Level_Dress_up.png", "Dress_Board", 441.98f, kAboveTheTop, {0.52f, 0.14f});
     Dress_Board->runAction(FlyIn(1.5f, {{0.8f, {727.91f, 866.88f}},
                                         {0.6f, {313.71f, 628.71f}},
-                                        {0.2f, {395.08f, 731.58f + iphone5_Pos}}}));
+                                        {0.2f, {395.08f, Beside(911.83f, 731.58f, 1)}}}));
 
-    Boy_Sprite = Place("Level_boy.png", "Boy_Sprite", 536.75f, 853.48f + iphone5_Pos, feet);
-    Girl_Sprite = Place("Level_girl.png", "Girl_Sprite", 526.8f, 834.89f + iphone5_Pos, feet);
+    Boy_Sprite = Place("Level_boy.png", "Boy_Sprite", 536.75f, Beside(834.89f, 853.48f, 1), feet);
+    Girl_Sprite = Place("Level_girl.png", "Girl_Sprite", 526.8f, Ground(834.89f, 1), feet);
     Girl_Sprite->setScaleX(-POSX());
     Girl_Sprite->runAction(RepeatForever::create(Sequence::create(
         {Unflip(0.2f), Flip(0.2f), Unflip(0.2f), Flip(0.2f), DelayTime::create(0.5f),
@@ -99,12 +116,12 @@ bool Level_Screen::init() {
             Sequence::create({RotateTo::create(lean, -5), RotateTo::create(back, 0)})));
         *trees[i - 1] = tree;
     }
-    Tree_1->setPosition(DesignPos(379.08f, 467.05f));
-    Tree_2->setPosition(DesignPos(667.5f, 76.72f - iphone5_Pos));
-    Tree_3->setPosition(DesignPos(411.07f, 816.52f + iphone5_Pos));
-    Tree_4->setPosition(DesignPos(508.87f, 542.91f));
-    Tree_5->setPosition(DesignPos(684.47f, 311.87f));
-    Tree_6->setPosition(DesignPos(102.01f, 626.33f + iphone5_Pos));
+    Tree_1->setPosition(DesignPos(379.08f, Ground(467.05f, 0)));
+    Tree_2->setPosition(DesignPos(667.5f, Ground(76.72f, -1)));
+    Tree_3->setPosition(DesignPos(411.07f, Ground(816.52f, 1)));
+    Tree_4->setPosition(DesignPos(508.87f, Ground(542.91f, 0)));
+    Tree_5->setPosition(DesignPos(684.47f, Ground(311.87f, 0)));
+    Tree_6->setPosition(DesignPos(102.01f, Ground(626.33f, 1)));
 
     Home_Btn = Place("Home.png", "Home_Btn", 712.46f, 980.13f + iphone5_Pos, centre);
     for (Sprite* board : {Spa_Board, Makeup_Board, Dress_Board}) reorderChild(board, kBoardLayer);

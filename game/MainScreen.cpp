@@ -42,6 +42,10 @@ bool MainScreen::init() {
 
     Size win = Director::instance().winSize();
     const Vec2 centre(0.5f, 0.5f), feet(0.52f, 0.1f);
+    // The girls, their shadows and the flowers in front of them stand on one strip of meadow
+    // that keeps to the bottom edge as the flowers do, so the flowers stay below their feet.
+    // On a squat screen it stops short of the edge, clear of the title above.
+    const float ground = isIphone5 ? CurrentShape().followEdge(80, 0) : 0;
     Main_Bg = Place("Main_background.png", "Main_Bg", 0, 0, centre, 0);
     Main_Bg->setPosition(win.width * 0.5f, win.height * 0.5f);
 
@@ -53,35 +57,38 @@ bool MainScreen::init() {
     for (int i = 1; i <= 24; ++i) frames.push_back("Main_Animation" + std::to_string(i) + ".png");
     Main_Anim->runAction(RepeatForever::create(Animate::create(frames, 0.05f)));
 
-    Main_Shadow1 = Place("Main_Char_Shadow1.png", "Main_Shadow1", 366.55f, 148.05f, centre, 0);
-    Main_Shadow3 = Place("Main_Char_Shadow3.png", "Main_Shadow3", 143.51f, 59.87f, centre, 0);
-    Main_Shadow2 = Place("Main_Char_Shadow2.png", "Main_Shadow2", 605.58f, 17.07f, centre, 0);
+    Main_Shadow1 =
+        Place("Main_Char_Shadow1.png", "Main_Shadow1", 366.55f, 148.05f + ground, centre, 0);
+    Main_Shadow3 =
+        Place("Main_Char_Shadow3.png", "Main_Shadow3", 143.51f, 59.87f + ground, centre, 0);
+    Main_Shadow2 =
+        Place("Main_Char_Shadow2.png", "Main_Shadow2", 605.58f, 17.07f + ground, centre, 0);
 
-    Main_Char1 = Place("Main_Char1.png", "Main_Char1", 595.22f, 130.11f, feet, 0);
+    Main_Char1 = Place("Main_Char1.png", "Main_Char1", 595.22f, 130.11f + ground, feet, 0);
     float d1 = static_cast<float>(Random32() % 6 + 3);
     Main_Char1->runAction(RepeatForever::create(Sequence::create(
         {Unflip(0.4f), Flip(0.4f), Unflip(0.4f), Flip(0.4f), DelayTime::create(d1)})));
     Main_Char1->runAction(RepeatForever::create(Sequence::create(
         {Spawn::create({MoveBy::create(0.8f, {30, 0}), RotateTo::create(0.8f, 10)}),
-         Spawn::create(
-             {MoveTo::create(0.8f, DesignPos(606.12f, 80.83f)), RotateTo::create(0.8f, 0)}),
+         Spawn::create({MoveTo::create(0.8f, DesignPos(606.12f, 80.83f + ground)),
+                        RotateTo::create(0.8f, 0)}),
          DelayTime::create(d1)})));
 
-    Main_Char2 = Place("Main_Char2.png", "Main_Char2", 368.6f, 185, feet, 0);
+    Main_Char2 = Place("Main_Char2.png", "Main_Char2", 368.6f, 185 + ground, feet, 0);
     Main_Char2->runAction(RepeatForever::create(Sequence::create(
         {Unflip(0.4f), Flip(0.4f), Unflip(0.4f), Flip(0.4f), DelayTime::create(2)})));
     Main_Char2->runAction(RepeatForever::create(
         Sequence::create({JumpBy::create(1.6f, {0, 0}, 100, 1), DelayTime::create(2)})));
 
-    Main_Char3 = Place("Main_Char3.png", "Main_Char3", 146.42f, 119.73f, feet, 0);
+    Main_Char3 = Place("Main_Char3.png", "Main_Char3", 146.42f, 119.73f + ground, feet, 0);
     float d3 = static_cast<float>(Random32() % 5 + 4);
     Main_Char3->runAction(RepeatForever::create(Sequence::create(
         {Unflip(0.4f), Flip(0.4f), Unflip(0.4f), Flip(0.4f), DelayTime::create(d3)})));
     Main_Char3->runAction(RepeatForever::create(Sequence::create(
         {Spawn::create({MoveBy::create(0.4f, {-30, 0}), RotateTo::create(0.4f, -10)}),
          DelayTime::create(0.8f),
-         Spawn::create(
-             {MoveTo::create(0.4f, DesignPos(146.42f, 119.73f)), RotateTo::create(0.4f, 0)}),
+         Spawn::create({MoveTo::create(0.4f, DesignPos(146.42f, 119.73f + ground)),
+                        RotateTo::create(0.4f, 0)}),
          DelayTime::create(d3)})));
 
     Main_Title = Place("Main_title.png", "Main_Title", 375.63f, 747.58f + iphone5_Pos, feet, 0);
@@ -110,7 +117,7 @@ bool MainScreen::init() {
     More_Btn->setVisible(mHelper::HasMoreApps());
 
     if (isIphone5) {
-        Main_Anim->setPosition(413.01f, CurrentShape().followEdge(169.01f, -10));
+        Main_Anim->setPosition(413.01f, -10 + ground);
         FitToShape(this, Main_Bg);
     }
     return true;

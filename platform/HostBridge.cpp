@@ -30,27 +30,28 @@ JNIEnv* attachedEnv(JavaVM* vm) {
 bool callJava(JavaVM* vm, const std::string& method) {
     JNIEnv* env = attachedEnv(vm);
     if (!env) {
-        engine::log("host: no Java environment for '%s'; request dropped", method.c_str());
+        engine::warn("host: no Java environment for '%s'; request dropped", method.c_str());
         return false;
     }
     jclass host = env->FindClass(kHostClass);
     if (!host) {
         env->ExceptionClear();
-        engine::log("host: class %s not found; '%s' dropped", kHostClass, method.c_str());
+        engine::warn("host: class %s not found; '%s' dropped", kHostClass, method.c_str());
         return false;
     }
     jmethodID id = env->GetStaticMethodID(host, method.c_str(), "()V");
     if (!id) {
         env->ExceptionClear();
         env->DeleteLocalRef(host);
-        engine::log("host: method %s.%s()V not found; request dropped", kHostClass, method.c_str());
+        engine::warn("host: method %s.%s()V not found; request dropped", kHostClass,
+                     method.c_str());
         return false;
     }
     env->CallStaticVoidMethod(host, id);
     // A throwing host method must not leave an exception pending in the game's thread.
     if (env->ExceptionCheck()) {
         env->ExceptionClear();
-        engine::log("host: %s threw; ignored", method.c_str());
+        engine::warn("host: %s threw; ignored", method.c_str());
     }
     env->DeleteLocalRef(host);
     return true;

@@ -11,9 +11,12 @@ for the design's own), OUT/WxH/N-NAME.png: the main menu,
 the selection, the spa mid-wash, the green mask, makeup finished and dress-up finished, as RGB
 pictures without alpha; OUT/contact-sheet.png with all of them; and OUT/spa.png and
 OUT/dressup.png, the two the AppStream metadata shows. Each script runs only up to its last
-picture needed. Exits non-zero, naming the run, when a picture is missing or has another size.
+picture needed. Exits non-zero, naming the run, when a picture is missing or has another size,
+or when a script met another look at one size than at another (the scripts choose items by
+what they are, so every size shows the same girl).
 """
 import argparse
+import json
 import os
 import re
 import shutil
@@ -63,7 +66,8 @@ def script_lines(name):
 
 
 def trimmed(lines, wanted):
-    """The script up to the last wanted picture, then quit."""
+    """The script up to the last wanted picture, then the back key, whose next screen's scene
+    event carries the look the pictures show, then quit."""
     last, t_end = None, 0.0
     for i, line in enumerate(lines):
         m = SHOT_LINE.match(line)
@@ -71,7 +75,36 @@ def trimmed(lines, wanted):
             last, t_end = i, float(m.group(1))
     if last is None:
         raise SystemExit('screenshots: the script takes none of %s' % ', '.join(sorted(wanted)))
-    return lines[:last + 1] + ['at %.4f quit' % (t_end + 0.05)]
+    return lines[:last + 1] + ['at %.4f back' % (t_end + 0.05), 'at %.4f quit' % (t_end + 0.2)]
+
+
+def scenes(trace):
+    """The screens a run went through, each with the look it met there."""
+    out = []
+    with open(trace) as f:
+        for line in f:
+            event = json.loads(line)
+            if event.get('event') == 'scene':
+                out.append((event.get('name'), json.dumps(event.get('look'), sort_keys=True)))
+    return out
+
+
+def same_looks(work, sizes, names):
+    """Every size went through the same screens with the same looks: one girl across the set."""
+    errors = []
+    for name in names:
+        first = scenes(os.path.join(work, sizes[0], name, 'trace.jsonl'))
+        for size in sizes[1:]:
+            other = scenes(os.path.join(work, size, name, 'trace.jsonl'))
+            if other != first:
+                diff = next((i for i, (a, b) in enumerate(zip(first, other)) if a != b),
+                            min(len(first), len(other)))
+                errors.append('%s at %s leaves %s at scene %d: %s, not %s as at %s' % (
+                    name, size, 'another look' if diff < min(len(first), len(other))
+                    else 'other screens', diff + 1,
+                    other[diff] if diff < len(other) else 'none',
+                    first[diff] if diff < len(first) else 'none', sizes[0]))
+    return errors
 
 
 def run(runner, assets, size, name, wanted, work, scale):
@@ -83,6 +116,7 @@ def run(runner, assets, size, name, wanted, work, scale):
         f.write('\n'.join(lines) + '\n')
     res = subprocess.run([runner, '--assets', assets, '--asset-scale', scale, '--seed', '1',
                           '--window', size, '--script', path,
+                          '--trace', os.path.join(folder, 'trace.jsonl'),
                           '--script-shape', SCRIPT_SHAPE, '--writable', folder], cwd=folder,
                          stdout=subprocess.DEVNULL,
                          stderr=subprocess.PIPE, text=True)
@@ -191,6 +225,9 @@ def main(argv=None):
         with ThreadPoolExecutor(max(1, a.jobs)) as ex:
             errors = [e for e in ex.map(lambda r: run(a.runner, a.assets, r[0], r[1], wanted[r[1]],
                                                       work, a.asset_scale), runs) if e]
+        if errors:
+            raise SystemExit('screenshots: ' + '; '.join(errors))
+        errors = same_looks(work, sizes, sorted(wanted))
         if errors:
             raise SystemExit('screenshots: ' + '; '.join(errors))
         os.makedirs(a.out, exist_ok=True)

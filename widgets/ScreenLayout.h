@@ -26,7 +26,9 @@ void FollowSurfaceShape();
 void FitToShape(engine::Node* layer, engine::Sprite* background);
 // A window point taken at shape `from`, aimed at the same thing at shape `to`: through the
 // screen layer's squeeze, and near the top and bottom edges with the nodes placed there (the
-// panels, the signs and houses, the gear and home buttons). For scripts written on one phone.
+// panels, the gear and home buttons; the selection's houses, on their stretched background,
+// stay within reach of it). For strokes of scripts written on one phone: a script touches a
+// thing by name to find it wherever it is.
 engine::Vec2 AimAtShape(engine::Vec2 point, const ScreenShape& from, const ScreenShape& to);
 
 // Layout rule: design canvas units to window units, computed afresh from the window size.

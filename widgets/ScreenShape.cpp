@@ -32,6 +32,14 @@ float ScreenShape::backdropScaleY() const {
     return static_cast<float>(tallness_ + margin);
 }
 
+float ScreenShape::alongBackdrop(float atPhone) const {
+    if (phone916_) return atPhone;
+    // The backgrounds stretch about the canvas's middle, by 1.35 on the phone.
+    constexpr double kPhoneStretch = 1.35;
+    return static_cast<float>(kHalfCanvas +
+                              (atPhone - kHalfCanvas) * backdropScaleY() / kPhoneStretch);
+}
+
 float ScreenShape::mix(float at34, float at916) const {
     if (phone916_) return at916;
     double t = std::min(1.0, (tallness_ - 1) / (kPhone - 1));

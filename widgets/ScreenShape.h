@@ -23,6 +23,9 @@ public:
     float backdropScaleY() const;
     // How much further out the nodes near the top and bottom edges go.
     float edgeOffset() const { return followEdge(0, 150); }
+    // Where a node the phone shows at layer y `atPhone` goes to stay on the same spot of the
+    // full-screen background (a path, a lawn), which stretches with the shape.
+    float alongBackdrop(float atPhone) const;
     // A value given for 3:4 and for 9:16: in proportion between them, the 9:16 one beyond.
     float mix(float at34, float at916) const;
     // The same for a position near the top or bottom edge: beyond 9:16 it goes on moving

@@ -30,6 +30,14 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(const std::string& assetRoot,
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return fail(std::string("SDL audio: ") + SDL_GetError());
     }
+    // A machine without a sound card (Xvfb on a server, a container): asking the driver to
+    // open one anyway only fills the terminal with its complaints.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        std::string reason = std::string("SDL's ") + SDL_GetCurrentAudioDriver() +
+                             " driver finds no output device";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return fail(reason);
+    }
     // Without the mp3 decoder effects and music would fail one by one; better to know now.
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
         std::string reason = std::string("mp3 decoder: ") + Mix_GetError();
@@ -67,7 +75,7 @@ SdlMixerAudio::~SdlMixerAudio() {
 
 bool SdlMixerAudio::resolve(const std::string& file, const char* what, std::string& path) const {
     if (!assets_.assetExists(file)) {
-        if (assets_.firstProblemWith(file)) log("audio: %s file missing: %s", what, file.c_str());
+        if (assets_.firstProblemWith(file)) warn("audio: %s file missing: %s", what, file.c_str());
         return false;
     }
     path = assets_.assetPath(file);
@@ -88,11 +96,11 @@ void SdlMixerAudio::playBackgroundMusic(const std::string& file, bool loop) {
         if (music_) {
             musicFile_ = file;
         } else if (assets_.firstProblemWith(file)) {
-            log("audio: cannot decode music %s: %s", file.c_str(), Mix_GetError());
+            warn("audio: cannot decode music %s: %s", file.c_str(), Mix_GetError());
         }
     }
     if (music_ && Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
-        log("audio: cannot play music %s: %s", file.c_str(), Mix_GetError());
+        warn("audio: cannot play music %s: %s", file.c_str(), Mix_GetError());
     }
     if (observer_) observer_->onMusic(file, loop);
 }
@@ -129,7 +137,7 @@ Mix_Chunk* SdlMixerAudio::chunk(const std::string& file) {
     Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
     if (!loaded) {
         if (assets_.firstProblemWith(file))
-            log("audio: cannot decode effect %s: %s", file.c_str(), Mix_GetError());
+            warn("audio: cannot decode effect %s: %s", file.c_str(), Mix_GetError());
         return nullptr;
     }
     chunks_.emplace(file, loaded);
@@ -163,7 +171,7 @@ unsigned SdlMixerAudio::playEffect(const std::string& file, bool loop) {
             id = nextId_++;
             slots_[channel] = Slot{id, loop, ++startCount_};
         } else {
-            log("audio: cannot play effect %s: %s", file.c_str(), Mix_GetError());
+            warn("audio: cannot play effect %s: %s", file.c_str(), Mix_GetError());
         }
     }
     if (observer_) observer_->onEffect(file, loop, id);

@@ -15,7 +15,7 @@ SilentAudio::SilentAudio(std::string assetRoot, AudioObserver* observer) : obser
 
 bool SilentAudio::fileMissing(const std::string& file, const char* what) const {
     if (!assets_ || assets_->assetExists(file) || assets_->assetOnItsWay(file)) return false;
-    if (assets_->firstProblemWith(file)) log("audio: %s file missing: %s", what, file.c_str());
+    if (assets_->firstProblemWith(file)) warn("audio: %s file missing: %s", what, file.c_str());
     return true;
 }
 

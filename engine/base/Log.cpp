@@ -13,15 +13,22 @@ LogSink& sink() {
     return s;
 }
 
+LogSink& warningSink() {
+    static LogSink s;
+    return s;
+}
+
 std::optional<bool>& debugChoice() {
     static std::optional<bool> on;
     return on;
 }
 
-void emit(const char* format, va_list args) {
+void emit(const char* format, va_list args, bool warning = false) {
     char buffer[1024];
     vsnprintf(buffer, sizeof buffer, format, args);
-    if (sink()) {
+    if (warning && sink() && warningSink()) {
+        warningSink()(buffer);
+    } else if (sink()) {
         sink()(buffer);
     } else {
         std::fprintf(stderr, "%s\n", buffer);
@@ -29,7 +36,17 @@ void emit(const char* format, va_list args) {
 }
 }  // namespace
 
-void setLogSink(LogSink s) { sink() = std::move(s); }
+void setLogSink(LogSink s, LogSink warnings) {
+    sink() = std::move(s);
+    warningSink() = std::move(warnings);
+}
+
+void warn(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    emit(format, args, true);
+    va_end(args);
+}
 
 void log(const char* format, ...) {
     va_list args;

@@ -217,7 +217,7 @@ void Director::startGraphics() {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     gl_ = std::make_unique<GLRenderer>(winSize());
     if (!gl_->valid()) {
-        log("graphics: the renderer did not start; the game runs without drawing");
+        warn("graphics: the renderer did not start; the game runs without drawing");
         gl_.reset();
         return;
     }
@@ -234,8 +234,8 @@ void Director::chooseAssetSet() {
         files_.assetExists("2x/sizes.txt") || files_.assetStillComing("2x/sizes.txt");
     int scale = forcedAssetScale_;
     if (scale == 2 && !hasLargerSet)
-        log("pictures: the set at twice the pixels was asked for, but '%s' has none",
-            files_.assetRoot().c_str());
+        warn("pictures: the set at twice the pixels was asked for, but '%s' has none",
+             files_.assetRoot().c_str());
     if (scale == 0 && hasLargerSet && gl_) {
         GLint maxTexture = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);

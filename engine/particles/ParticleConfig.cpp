@@ -195,7 +195,7 @@ ParticleConfig ParticleConfig::parse(std::span<const uint8_t> bytes, std::string
     }
     if (!error.empty()) {
         if (!reporter || reporter->firstProblemWith(config.sourceName))
-            log("particles: %s: %s", config.sourceName.c_str(), error.c_str());
+            warn("particles: %s: %s", config.sourceName.c_str(), error.c_str());
         ParticleConfig invalid;
         invalid.sourceName = config.sourceName;
         return invalid;
@@ -207,7 +207,7 @@ ParticleConfig ParticleConfig::parse(std::span<const uint8_t> bytes, std::string
 ParticleConfig ParticleConfig::load(const FileSystem& files, const std::string& name) {
     auto bytes = files.readAsset(name);
     if (!bytes) {
-        if (files.firstProblemWith(name)) log("particles: %s: cannot read the file", name.c_str());
+        if (files.firstProblemWith(name)) warn("particles: %s: cannot read the file", name.c_str());
         ParticleConfig invalid;
         invalid.sourceName = name;
         return invalid;

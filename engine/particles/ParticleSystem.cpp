@@ -30,8 +30,8 @@ ParticleSystem::ParticleSystem(std::string file, ParticleConfig config) : file_(
                 if (image) {
                     texture_ = cache.addImage(config.textureKey(), *image);
                 } else {
-                    log("particles: %s: embedded texture unreadable (%s)", file_.c_str(),
-                        error.c_str());
+                    warn("particles: %s: embedded texture unreadable (%s)", file_.c_str(),
+                         error.c_str());
                 }
             }
         } else if (!config.textureFileName.empty()) {

@@ -65,8 +65,8 @@ void AtlasIndex::readFrames(const FileSystem& files) {
                   w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= float(f.pageWidth) &&
                   y + h <= float(f.pageHeight);
         if (!ok) {
-            log("%s: line %d is no frame; its image loads from its own file", indexFile.c_str(),
-                number);
+            warn("%s: line %d is no frame; its image loads from its own file", indexFile.c_str(),
+                 number);
             continue;
         }
         f.page = folder_ + fields[1];

@@ -245,8 +245,8 @@ void GLRenderer::beginFrame() {
     flush();  // whatever was drawn between frames still goes where it was meant to
     resetStats();
     if (!surfaces_.empty() || !scissors_.empty()) {
-        log("renderer: a frame began with %zu render targets and %zu clips still pushed",
-            surfaces_.size(), scissors_.size());
+        warn("renderer: a frame began with %zu render targets and %zu clips still pushed",
+             surfaces_.size(), scissors_.size());
         surfaces_.clear();
         scissors_.clear();
     }
@@ -267,8 +267,8 @@ void GLRenderer::beginFrame() {
 void GLRenderer::endFrame() {
     flush();
     if (!surfaces_.empty() || !scissors_.empty()) {
-        log("renderer: a frame ended with %zu render targets and %zu clips still pushed",
-            surfaces_.size(), scissors_.size());
+        warn("renderer: a frame ended with %zu render targets and %zu clips still pushed",
+             surfaces_.size(), scissors_.size());
         surfaces_.clear();
         scissors_.clear();
         bindSurface(screen_);
@@ -396,7 +396,7 @@ void GLRenderer::pushScissor(const Rect& windowRect) {
 
 void GLRenderer::popScissor() {
     if (scissors_.size() <= current().scissorBase) {
-        log("renderer: popScissor without a matching pushScissor");
+        warn("renderer: popScissor without a matching pushScissor");
         return;
     }
     flush();
@@ -425,7 +425,7 @@ void GLRenderer::pushTarget(RenderTarget& target) {
 
 void GLRenderer::popTarget() {
     if (surfaces_.empty()) {
-        log("renderer: popTarget without a matching pushTarget");
+        warn("renderer: popTarget without a matching pushTarget");
         return;
     }
     flush();
@@ -453,7 +453,7 @@ void GLRenderer::addTarget(RenderTarget* target) { targets_.push_back(target); }
 void GLRenderer::removeTarget(RenderTarget* target) {
     std::erase(targets_, target);
     for (const Surface& s : surfaces_) {
-        if (s.target == target) log("renderer: a render target was destroyed while pushed");
+        if (s.target == target) warn("renderer: a render target was destroyed while pushed");
     }
     std::erase_if(surfaces_, [&](const Surface& s) { return s.target == target; });
 }

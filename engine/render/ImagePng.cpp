@@ -154,7 +154,7 @@ std::optional<Image> Image::decodePng(const uint8_t* data, size_t size, std::str
 
 bool Image::savePng(const std::string& path) const {
     if (empty()) {
-        log("png: cannot save an empty picture to '%s'", path.c_str());
+        warn("png: cannot save an empty picture to '%s'", path.c_str());
         return false;
     }
     // Written beside the target and renamed at the end, so a failure never leaves half a file
@@ -173,7 +173,7 @@ bool Image::savePng(const std::string& path) const {
         return std::nullopt;
     });
     if (why) {
-        log("png: cannot write '%s': %s", path.c_str(), why->c_str());
+        warn("png: cannot write '%s': %s", path.c_str(), why->c_str());
         return false;
     }
     return true;

@@ -98,7 +98,7 @@ std::optional<Image> Image::decodePng(const uint8_t* data, size_t size, std::str
 
 bool Image::savePng(const std::string& path) const {
     if (empty()) {
-        log("png: cannot save an empty picture to '%s'", path.c_str());
+        warn("png: cannot save an empty picture to '%s'", path.c_str());
         return false;
     }
     std::vector<uint8_t> straight(pixels_);
@@ -107,12 +107,12 @@ bool Image::savePng(const std::string& path) const {
     std::unique_ptr<uint8_t, void (*)(void*)> png(
         salon_encode_png(straight.data(), width_, height_, &size), std::free);
     if (!png) {
-        log("png: cannot write '%s': the browser has no PNG encoder", path.c_str());
+        warn("png: cannot write '%s': the browser has no PNG encoder", path.c_str());
         return false;
     }
     // Beside the target first, so a failure never leaves half a file or removes the old one.
     if (auto why = FileSystem::writeFileWhole(path, png.get(), size_t(size))) {
-        log("png: cannot write '%s': %s", path.c_str(), why->c_str());
+        warn("png: cannot write '%s': %s", path.c_str(), why->c_str());
         return false;
     }
     return true;

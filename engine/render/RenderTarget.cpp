@@ -100,8 +100,8 @@ bool RenderTarget::attachFramebuffer() {
                            0);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        log("render target %dx%d: framebuffer incomplete (0x%04x)", pixelsWide(), pixelsHigh(),
-            status);
+        warn("render target %dx%d: framebuffer incomplete (0x%04x)", pixelsWide(), pixelsHigh(),
+             status);
         releaseGL();
         return false;
     }
@@ -190,7 +190,7 @@ Image RenderTarget::readPixels() {
 
 bool RenderTarget::saveToFile(const std::string& path) {
     if (!valid()) {
-        log("render target: cannot save '%s': it has no pixels", path.c_str());
+        warn("render target: cannot save '%s': it has no pixels", path.c_str());
         return false;
     }
     return readPixels().savePng(path);

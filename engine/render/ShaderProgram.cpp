@@ -18,8 +18,8 @@ GLuint compile(const char* label, GLenum type, const char* source) {
     if (!ok) {
         char text[512] = {};
         glGetShaderInfoLog(shader, sizeof text, nullptr, text);
-        log("shader '%s': %s shader does not compile: %s", label,
-            type == GL_VERTEX_SHADER ? "vertex" : "fragment", text);
+        warn("shader '%s': %s shader does not compile: %s", label,
+             type == GL_VERTEX_SHADER ? "vertex" : "fragment", text);
         glDeleteShader(shader);
         return 0;
     }
@@ -54,7 +54,7 @@ bool ShaderProgram::build(const char* label, const char* vertexSource, const cha
     if (!ok) {
         char text[512] = {};
         glGetProgramInfoLog(program, sizeof text, nullptr, text);
-        log("shader '%s': does not link: %s", label, text);
+        warn("shader '%s': does not link: %s", label, text);
         glDeleteProgram(program);
         return false;
     }

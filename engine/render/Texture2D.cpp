@@ -31,7 +31,7 @@ bool Texture2D::upload(const void* pixels) {
         glGenTextures(1, &glName_);
         generation_ = GLGeneration::current();
         if (glName_ == 0) {
-            log("texture '%s': no GL context to upload to", file_.c_str());
+            warn("texture '%s': no GL context to upload to", file_.c_str());
             return false;
         }
     }
@@ -47,8 +47,8 @@ bool Texture2D::upload(const void* pixels) {
     GLenum error = glGetError();
     glBindTexture(GL_TEXTURE_2D, GLuint(previous));
     if (error != GL_NO_ERROR) {
-        log("texture '%s': GL refused %dx%d pixels (0x%04x)", file_.c_str(), width_, height_,
-            error);
+        warn("texture '%s': GL refused %dx%d pixels (0x%04x)", file_.c_str(), width_, height_,
+             error);
         releaseGL();
         return false;
     }
@@ -57,8 +57,8 @@ bool Texture2D::upload(const void* pixels) {
 
 bool Texture2D::upload(const Image& image) {
     if (image.width() != width_ || image.height() != height_) {
-        log("texture '%s': picture is %dx%d, texture is %dx%d", file_.c_str(), image.width(),
-            image.height(), width_, height_);
+        warn("texture '%s': picture is %dx%d, texture is %dx%d", file_.c_str(), image.width(),
+             image.height(), width_, height_);
         return false;
     }
     return upload(image.data());

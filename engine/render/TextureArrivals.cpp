@@ -17,8 +17,8 @@ bool TextureCache::awaitArrival(Entry& entry) {
             entry.scale != 1 ? largerSet_.size(texture.file()) : rootIndex().size(entry.path);
         if (!size) {
             if (files_.firstProblemWith(entry.path))
-                log("texture '%s': on its way, but its size is not in sizes.txt",
-                    entry.path.c_str());
+                warn("texture '%s': on its way, but its size is not in sizes.txt",
+                     entry.path.c_str());
             texture.releaseGL();
             return false;
         }

@@ -70,14 +70,14 @@ bool TextureCache::readHeader(const std::string& path, int& width, int& height) 
                                             std::fclose);
     if (!f) {
         if (files_.firstProblemWith(path))
-            log("texture '%s': no such image in '%s'", path.c_str(), files_.assetRoot().c_str());
+            warn("texture '%s': no such image in '%s'", path.c_str(), files_.assetRoot().c_str());
         return false;
     }
     uint8_t header[33];
     size_t n = std::fread(header, 1, sizeof header, f.get());
     if (!Image::readPngSize(header, n, width, height)) {
         if (files_.firstProblemWith(path))
-            log("texture '%s': not a readable PNG header", path.c_str());
+            warn("texture '%s': not a readable PNG header", path.c_str());
         return false;
     }
     return true;
@@ -88,15 +88,15 @@ bool TextureCache::uploadFromFile(Entry& entry) const {
     auto bytes = files_.readAsset(entry.path);
     if (!bytes) {
         if (files_.firstProblemWith(entry.path))
-            log("texture '%s': no such image in '%s'", entry.path.c_str(),
-                files_.assetRoot().c_str());
+            warn("texture '%s': no such image in '%s'", entry.path.c_str(),
+                 files_.assetRoot().c_str());
         return false;
     }
     std::string error;
     auto image = Image::decodePng(bytes->data(), bytes->size(), &error);
     if (!image) {
         if (files_.firstProblemWith(entry.path))
-            log("texture '%s': %s", entry.path.c_str(), error.c_str());
+            warn("texture '%s': %s", entry.path.c_str(), error.c_str());
         return false;
     }
     if (texture.width_ == 0) setPixelSize(texture, image->width(), image->height(), entry.scale);
@@ -109,9 +109,9 @@ bool TextureCache::attachPage(Entry& entry) {
     if (!page) return false;  // the page's own line says why
     if (page->pixelsWide() != f.pageWidth || page->pixelsHigh() != f.pageHeight) {
         if (files_.firstProblemWith(entry.texture->file()))
-            log("texture '%s': atlas page '%s' is %dx%d, the index says %dx%d",
-                entry.texture->file().c_str(), f.page.c_str(), page->pixelsWide(),
-                page->pixelsHigh(), f.pageWidth, f.pageHeight);
+            warn("texture '%s': atlas page '%s' is %dx%d, the index says %dx%d",
+                 entry.texture->file().c_str(), f.page.c_str(), page->pixelsWide(),
+                 page->pixelsHigh(), f.pageWidth, f.pageHeight);
         return false;
     }
     entry.texture->setPage(page, f.rect);
@@ -187,7 +187,7 @@ Texture2D* TextureCache::addFrom(const std::string& file, const Source& source) 
 Texture2D* TextureCache::addImage(const std::string& key, const Image& image) {
     if (Texture2D* cached = find(key)) return cached;
     if (image.empty()) {
-        log("texture '%s': the embedded picture is empty", key.c_str());
+        warn("texture '%s': the embedded picture is empty", key.c_str());
         return nullptr;
     }
     Entry entry{new Texture2D(key, image.width(), image.height()), std::make_unique<Image>(image),

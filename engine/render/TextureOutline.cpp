@@ -67,7 +67,7 @@ std::unordered_map<std::string, TextureOutline> ParseOutlines(std::string_view t
         if (ParseLine(line, name, outline))
             outlines[name] = outline;
         else
-            log("%s: line %d is no outline; its image draws whole", fileName, number);
+            warn("%s: line %d is no outline; its image draws whole", fileName, number);
     }
     return outlines;
 }

@@ -77,7 +77,7 @@ void TextureCache::collectDecoded(Wait wait) {
             result.error = "the pixels do not match the size in the header";
         if (!result.image || !result.error.empty()) {
             if (files_.firstProblemWith(entry.path))
-                log("texture '%s': %s", entry.path.c_str(), result.error.c_str());
+                warn("texture '%s': %s", entry.path.c_str(), result.error.c_str());
             texture.releaseGL();
             --pendingCount_;
             continue;
@@ -164,7 +164,7 @@ void TextureCache::collectUploaded(Wait wait) {
             entry.texture->adoptGL(done.name);
         } else {
             if (files_.firstProblemWith(entry.path))
-                log("texture '%s': %s", entry.path.c_str(), done.error.c_str());
+                warn("texture '%s': %s", entry.path.c_str(), done.error.c_str());
             entry.texture->releaseGL();
         }
     }

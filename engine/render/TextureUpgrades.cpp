@@ -54,7 +54,7 @@ void TextureCache::upgradeSome(double budgetMs) {
             }
             if (!files_.assetExists(file)) {  // never came: the first set's pictures stay
                 if (files_.firstProblemWith(file))
-                    log("texture '%s': did not come; the design's own pixels stay", file.c_str());
+                    warn("texture '%s': did not come; the design's own pixels stay", file.c_str());
                 it = upgrades_.erase(it);
                 continue;
             }
@@ -77,8 +77,8 @@ void TextureCache::upgradeSome(double budgetMs) {
             sent = true;
             if (!uploadNextBand(*upgrade.staging, image, upgrade.rowsUploaded, wholeUploads_)) {
                 if (files_.firstProblemWith(file))
-                    log("texture '%s': could not go up; the design's own pixels stay",
-                        file.c_str());
+                    warn("texture '%s': could not go up; the design's own pixels stay",
+                         file.c_str());
                 upgrade.staging->release();
                 upgrade.staging = nullptr;
                 upgrade.decoded.reset();
@@ -107,8 +107,8 @@ bool TextureCache::takeUpgradeDecoded(ImageLoader::Result& result) {
     upgrade.job = 0;
     if (!result.image || !result.error.empty()) {
         if (files_.firstProblemWith(it->first))
-            log("texture '%s': %s; the design's own pixels stay", it->first.c_str(),
-                result.error.c_str());
+            warn("texture '%s': %s; the design's own pixels stay", it->first.c_str(),
+                 result.error.c_str());
         return true;
     }
     upgrade.decoded = std::make_unique<Image>(std::move(*result.image));

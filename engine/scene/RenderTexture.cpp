@@ -98,7 +98,7 @@ bool RenderTexture::saveToFile(const std::string& name) {
     const FileSystem& files = Director::instance().files();
     std::string path = files.writablePath(name);
     if (path.empty()) {
-        log("render texture: refusing to save to '%s'", name.c_str());
+        warn("render texture: refusing to save to '%s'", name.c_str());
         return false;
     }
     if (drawing_) end();

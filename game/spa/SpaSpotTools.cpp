@@ -90,7 +90,9 @@ void Spa_View::LayCuke(int k, int eye, Vec2 point) {
     (k == 1 ? Cuke1_Eye : Cuke2_Eye) = eye;
     (k == 1 ? Tool_Cuke1 : Tool_Cuke2)->setTag(1);
     Vec2 placed = DesignPos(point.x, point.y);
-    placed.y += iphone5_Pos;
+    // The slice lies in the panel, which sits lower on a tall screen: it lands where the
+    // phone lays it (with the edge offset there, 150, in a panel 140 lower), on the eye.
+    placed.y += isIphone5 ? 10 - Panel_Layer->position().y : iphone5_Pos;
     (k == 1 ? Move_Cuke1 : Move_Cuke2)->setPosition(placed);
     SpaReward(PanelToLayer(placed));
 }

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Application;
-}
+class Node;
+}  // namespace engine
 
 namespace host {
 
@@ -23,6 +24,9 @@ struct GameEntry {
     // A window point a script took on a surface of `scriptShape` (pixels), aimed at what it
     // touched there on the surface the game is laid out for now (null: points stay as given).
     engine::Vec2 (*aimScriptPoint)(engine::Vec2 point, engine::Size scriptShape) = nullptr;
+    // Whether a node shows its children only inside its own box (a scrolling strip), for
+    // the scripts that touch a thing by name (null: none does).
+    bool (*clipsChildren)(const engine::Node& node) = nullptr;
 };
 
 GameEntry gameEntry();

@@ -12,6 +12,7 @@
 #include "engine/render/GLRenderer.h"
 #include "engine/scene/Scene.h"
 #include "hosts/common/NodeDump.h"
+#include "hosts/common/NodeFinder.h"
 #include "hosts/common/Trace.h"
 
 namespace host {
@@ -59,7 +60,7 @@ std::optional<std::vector<ScriptCommand>> loadScript(const std::string& program,
     return std::get<std::vector<ScriptCommand>>(std::move(parsed));
 }
 
-ScriptPlayer::Outputs standardOutputs() {
+ScriptPlayer::Outputs standardOutputs(const GameEntry& entry) {
     ScriptPlayer::Outputs outputs;
     outputs.dump = [](const std::string& file) {
         engine::Scene* scene = engine::Director::instance().runningScene();
@@ -67,6 +68,10 @@ ScriptPlayer::Outputs standardOutputs() {
         if (!out) return false;
         out << (scene ? dumpNodeTree(*scene) : std::string("null\n"));
         return static_cast<bool>(out);
+    };
+    outputs.locate = [clips = entry.clipsChildren](const std::string& what) {
+        engine::Scene* scene = engine::Director::instance().runningScene();
+        return scene ? findOnScreen(*scene, what, clips) : std::nullopt;
     };
     outputs.screenshot = [](const std::string& file) {
         engine::GLRenderer* gl = engine::Director::instance().glRenderer();
@@ -80,12 +85,17 @@ ScriptPlayer::Outputs standardOutputs() {
     return outputs;
 }
 
-void connectTrace(Trace& trace, AppHost& app) {
+void connectTrace(Trace& trace, AppHost& app, std::FILE* ordinary) {
     engine::Director& director = engine::Director::instance();
-    engine::setLogSink([&trace](const std::string& line) {
-        std::fprintf(stderr, "%s\n", line.c_str());
-        trace.log(line);
-    });
+    engine::setLogSink(
+        [&trace, ordinary](const std::string& line) {
+            std::fprintf(ordinary, "%s\n", line.c_str());
+            trace.log(line);
+        },
+        [&trace](const std::string& line) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+            trace.log(line);
+        });
     director.files().setWriteObserver([&trace](const std::string& name) { trace.file(name); });
     director.setSceneObserver([&trace, &app](engine::Scene* scene) {
         trace.scene(screenClassName(*scene), app.entry().lookJson());

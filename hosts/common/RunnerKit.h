@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,10 +23,12 @@ bool checkAssetFolder(const std::string& program, const std::string& dir);
 // to stderr naming the bad line.
 std::optional<std::vector<ScriptCommand>> loadScript(const std::string& program,
                                                      const std::string& path);
-// `dump FILE` writes the running scene's tree, `screenshot FILE` the frame on the screen.
-ScriptPlayer::Outputs standardOutputs();
-// Log lines go to stderr and the trace; written files and new scenes to the trace.
-void connectTrace(Trace& trace, AppHost& app);
+// `dump FILE` writes the running scene's tree, `screenshot FILE` the frame on the screen,
+// `tapon WHAT` touches what the entry finds on screen by its name or picture.
+ScriptPlayer::Outputs standardOutputs(const GameEntry& entry);
+// Log lines go to the trace and to `ordinary` (warnings to stderr); written files and new
+// scenes to the trace.
+void connectTrace(Trace& trace, AppHost& app, std::FILE* ordinary = stderr);
 void disconnectTrace();
 
 }  // namespace host

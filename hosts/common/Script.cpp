@@ -19,6 +19,7 @@ const std::map<std::string, Grammar>& grammar() {
     using K = ScriptCommand::Kind;
     static const std::map<std::string, Grammar> g = {
         {"tap", {K::Tap, 2, false}},
+        {"tapon", {K::TapOn, 0, true}},
         {"down", {K::Down, 2, false, true}},
         {"move", {K::Move, 2, false, true}},
         {"up", {K::Up, 2, false, true}},
@@ -98,7 +99,11 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(const std::str
             std::string rest;
             std::getline(words, rest);
             cmd.file = trim(rest);
-            if (cmd.file.empty()) return ScriptError{number, "'" + name + "' needs a file name"};
+            if (cmd.file.empty())
+                return ScriptError{
+                    number, "'" + name + "' needs " +
+                                (cmd.kind == ScriptCommand::Kind::TapOn ? "a node's name or picture"
+                                                                        : "a file name")};
         } else {
             std::string extra;
             double finger = 0;

@@ -10,6 +10,7 @@ namespace host {
 struct ScriptCommand {
     enum class Kind {
         Tap,
+        TapOn,
         Down,
         Move,
         Up,
@@ -28,7 +29,7 @@ struct ScriptCommand {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double seconds = 0;  // drag length
     int finger = 0;      // down, move, up and cancel may name a finger (0 when not)
-    std::string file;    // screenshot, dump
+    std::string file;    // screenshot, dump; tapon: the node's name or picture
     int line = 0;
 };
 

@@ -46,6 +46,19 @@ bool ScriptPlayer::tick(AppHost& host, double now) {
             case K::Tap:
                 host.tap(p);
                 break;
+            case K::TapOn: {
+                // Found on this surface's own layout: no aiming.
+                auto at = outputs_.locate ? outputs_.locate(c.file) : std::nullopt;
+                if (!at) {
+                    std::fprintf(stderr,
+                                 "script line %d: nothing named or showing '%s' is on screen\n",
+                                 c.line, c.file.c_str());
+                    failed_ = true;
+                    return false;
+                }
+                host.tap(*at);
+                break;
+            }
             case K::Down:
                 host.touchDown(p, c.finger);
                 break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     struct Outputs {
         std::function<bool(const std::string& file)> screenshot;  // false: failed
         std::function<bool(const std::string& file)> dump;
+        // Where to touch the thing `tapon` names, in window design units; nothing when none
+        // shows.
+        std::function<std::optional<engine::Vec2>(const std::string& what)> locate;
     };
 
     ScriptPlayer(std::vector<ScriptCommand> commands, Outputs outputs);

@@ -38,7 +38,7 @@ void DesktopServices::request(const std::string& method) {
         engine::log("desktop: '%s' ignored (no advertising or app store on the desktop)",
                     method.c_str());
     } else {
-        engine::log("desktop: unknown host request '%s'", method.c_str());
+        engine::warn("desktop: unknown host request '%s'", method.c_str());
     }
 }
 
@@ -58,8 +58,8 @@ void DesktopServices::share() {
         dialogs_({title_, "Your picture is in your pictures folder as\n" + copy.path, {"OK"}, 0});
         return;
     }
-    engine::log("desktop: the picture is not copied into '%s' (%s)", folder.c_str(),
-                copy.error.c_str());
+    engine::warn("desktop: the picture is not copied into '%s' (%s)", folder.c_str(),
+                 copy.error.c_str());
     if (copy.unreadable) {
         dialogs_({title_, "Your picture could not be saved, so there is none to copy.", {"OK"}, 0});
         return;

@@ -29,8 +29,8 @@ DialogPresenter messageBoxDialogs(SDL_Window* parent) {
         data.buttons = buttons.data();
         int chosen = -1;
         if (SDL_ShowMessageBox(&data, &chosen) != 0) {
-            engine::log("desktop: cannot show the dialog '%s' (%s)", d.title.c_str(),
-                        SDL_GetError());
+            engine::warn("desktop: cannot show the dialog '%s' (%s)", d.title.c_str(),
+                         SDL_GetError());
             return d.safeButton;
         }
         // -1: closed without a button.

@@ -220,7 +220,7 @@ std::optional<int> showPictureDialog(const Dialog& d) {
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer) {
-        engine::log("desktop: no picture dialog (%s)", SDL_GetError());
+        engine::warn("desktop: no picture dialog (%s)", SDL_GetError());
         if (window) SDL_DestroyWindow(window);
         return std::nullopt;
     }

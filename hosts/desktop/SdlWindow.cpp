@@ -80,7 +80,7 @@ bool SdlWindow::setFullscreen(bool on) {
     if (on == fullscreen()) return true;
     if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     if (SDL_SetWindowFullscreen(window_, on ? kFullscreen : 0) != 0) {
-        engine::log("desktop: cannot %s fullscreen (%s)", on ? "go" : "leave", SDL_GetError());
+        engine::warn("desktop: cannot %s fullscreen (%s)", on ? "go" : "leave", SDL_GetError());
         return false;
     }
     // Without a window manager (or with a forgetful one) nobody restores the old size.

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     if (!commands) return kUsageError;
     // A monkey's input is as exact as a script's: live input and focus stay out of it.
     bool replay = !cl->script.empty() || cl->monkey > 0;
-    host::ScriptPlayer player(std::move(*commands), host::standardOutputs());
+    host::ScriptPlayer player(std::move(*commands), host::standardOutputs(host::gameEntry()));
     host::aimScript(player, *cl, host::gameEntry());
 
     // The window (and its GL context) outlives the game, the trace outlives both.
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     host::connectTrace(trace, app);
 
     app.setContextReplacer([&window, &loop] {
-        if (!window->replaceContext()) engine::log("desktop: no new OpenGL ES context");
+        if (!window->replaceContext()) engine::warn("desktop: no new OpenGL ES context");
         loop.applyLayout();
     });
     loop.applyLayout();

@@ -4,6 +4,7 @@
 #include "game/Globals.h"
 #include "game/NativeEntry.h"
 #include "widgets/ScreenLayout.h"
+#include "widgets/VEScrollView.h"
 
 namespace host {
 
@@ -15,6 +16,9 @@ GameEntry gameEntry() {
             "Beauty Salon",
             [](engine::Vec2 p, engine::Size shape) {
                 return AimAtShape(p, ScreenShape::Of(shape), CurrentShape());
+            },
+            [](const engine::Node& node) {
+                return dynamic_cast<const VEScrollView*>(&node) != nullptr;
             }};
 }
 

@@ -36,8 +36,8 @@ void HeadlessRenderer::replaceContext() {
 bool HeadlessRenderer::makeContext(const char* which) {
     impl_->context = std::make_unique<headless::EglContext>(width_, height_);
     if (impl_->context->valid()) return true;
-    engine::log("headless: no %sOpenGL ES context (%s); running without drawing", which,
-                impl_->context->error().c_str());
+    engine::warn("headless: no %sOpenGL ES context (%s); running without drawing", which,
+                 impl_->context->error().c_str());
     impl_->context.reset();
     return false;
 }

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     platform::setHostServices(&trace);
     host::connectTrace(trace, app);
 
-    host::ScriptPlayer player(std::move(*commands), host::standardOutputs());
+    host::ScriptPlayer player(std::move(*commands), host::standardOutputs(host::gameEntry()));
     host::aimScript(player, *cl, host::gameEntry());
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> monkeyScript(
         cl->monkeyScript.empty() ? nullptr : std::fopen(cl->monkeyScript.c_str(), "w"),

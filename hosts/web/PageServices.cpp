@@ -23,7 +23,7 @@ void PageServices::request(const std::string& method) {
                method == "hideBanner") {
         engine::log("web: '%s' ignored (no advertising or app store in the page)", method.c_str());
     } else {
-        engine::log("web: unknown host request '%s'", method.c_str());
+        engine::warn("web: unknown host request '%s'", method.c_str());
     }
 }
 
@@ -31,7 +31,7 @@ void PageServices::share() {
     const char* name = "Image_Save.png";
     std::string saved = writableDir_ + "/" + name;
     if (!salon_page_share(saved.c_str(), name)) {
-        engine::log("web: no saved picture at '%s' to share", saved.c_str());
+        engine::warn("web: no saved picture at '%s' to share", saved.c_str());
         salon_page_message("Your picture could not be saved, so there is none to share.");
     }
 }

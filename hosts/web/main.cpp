@@ -198,14 +198,16 @@ int start(int argc, char** argv) {
     director.setAudio(std::make_unique<web::PageAudio>(g.options.host.assetRoot, g.trace.get()));
     g.services = std::make_unique<web::PageServices>(g.options.host.writableDir, g.trace.get());
     platform::setHostServices(g.services.get());
-    host::connectTrace(*g.trace, app);
+    // The page shows stdout as the console's ordinary lines and stderr as its warnings.
+    host::connectTrace(*g.trace, app, stdout);
     // Whatever the game writes reaches the page's lasting storage.
     director.files().setWriteObserver([](const std::string& name) {
         game->trace->file(name);
         salon_page_persist();
     });
 
-    g.player = std::make_unique<host::ScriptPlayer>(std::move(*commands), host::standardOutputs());
+    g.player = std::make_unique<host::ScriptPlayer>(std::move(*commands),
+                                                    host::standardOutputs(host::gameEntry()));
     if (g.options.monkey > 0)
         g.monkey = std::make_unique<host::Monkey>(g.options.host.seed.value_or(1), g.options.monkey,
                                                   nullptr);

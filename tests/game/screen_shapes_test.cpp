@@ -1,15 +1,20 @@
 // Every phone and tablet shape, each screen reached by touch as a child gets there: nothing
 // of the surface is left bare, the controls and signs whole at 9:16 show whole and stay apart,
-// and pictures keep the proportions they have at 9:16. (The girl may reach past the bottom
-// edge at 3:4, behind the panel, as the layout for that shape always had her; the full-screen
-// backgrounds stretch to cover, as 9:16's own layout stretches them.)
+// pictures keep the proportions they have at 9:16, and what belongs together (a girl and her
+// shadow, a sign and its house, a house and its path) stays together. (The girl may reach past the
+// bottom edge at 3:4, behind the panel, as the layout for that shape always had her; the
+// full-screen backgrounds stretch to cover, as 9:16's own layout stretches them.)
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/director/Director.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "game/Globals.h"
@@ -36,10 +41,65 @@ const Shape kPhone{"9:16", 540, 960};
 // width to height on the surface (0 for a node without a picture).
 struct Seen {
     Rect box;
+    Rect visible;  // around the picture's visible pixels, where the picture has an outline
     float aspect = 0;
     bool control = false;
     bool backdrop = false;
 };
+
+// Nodes that belong together: `other` stays where it is from `figure`, measured against the
+// figure's own size, at every shape; a shadow also touches its figure's picture. "Bg@x,y" is
+// a point of the screen's background where the phone shows it at layer (x, y).
+struct Pair {
+    const char* screen;
+    const char* figure;
+    const char* other;
+    bool touch;
+};
+const Pair kPairs[] = {
+    {"menu", "Main_Char1", "Main_Shadow2", true},
+    {"menu", "Main_Char2", "Main_Shadow1", true},
+    {"menu", "Main_Char3", "Main_Shadow3", true},
+    {"menu", "Main_Char2", "Main_Anim", false},  // the flowers in front of their feet
+    {"selection", "Spa_Home", "Spa_Board", false},
+    {"selection", "Makeup_Home", "Makeup_Board", false},
+    {"selection", "Dress_Home", "Dress_Board", false},
+    // the houses at the ends of their paths, the girl on her spot beside the path, the boy
+    // with her
+    {"selection", "Spa_Home", "Level_Bg@142,210", false},
+    {"selection", "Dress_Home", "Level_Bg@192,1062", false},
+    {"selection", "Girl_Sprite", "Level_Bg@526.8,984.89", false},
+    {"selection", "Boy_Sprite", "Girl_Sprite", false},
+    {"spa", "Tool_SoapStand", "Tool_Soap", false},
+    {"makeup strip", "Scroll_Bg", "Item_Scroll1", false},
+    {"dress-up strip", "Scroll_Bg", "Item_Scroll1", false},
+};
+constexpr float kPairSlack = 0.03f;  // of the figure's size
+
+const Seen* Find(const std::map<std::string, Seen>& nodes, const std::string& name) {
+    for (const auto& [path, seen] : nodes)
+        if (path.size() >= name.size() + 1 &&
+            path.compare(path.size() - name.size() - 1, std::string::npos, "/" + name) == 0)
+            return &seen;
+    return nullptr;
+}
+
+// The middle of a node's box, or the point of a background's picture that "Bg@x,y" names.
+std::optional<engine::Vec2> Where(const std::map<std::string, Seen>& nodes,
+                                  const std::string& what) {
+    size_t at = what.find('@');
+    const Seen* seen = Find(nodes, what.substr(0, at));
+    if (!seen) return std::nullopt;
+    const Rect& b = seen->box;
+    if (at == std::string::npos) return engine::Vec2(b.midX(), b.midY());
+    float x = 0, y = 0;
+    std::sscanf(what.c_str() + at + 1, "%f,%f", &x, &y);
+    // The phone stretches the background's picture by 1.35 in its layer: its art is drawn
+    // squeezed by as much about the middle.
+    constexpr float kPhoneStretch = 1.35f;
+    float v = (512 + (y - 512) / kPhoneStretch) / 1024;
+    return engine::Vec2(b.minX() + x / 768 * b.size.width, b.minY() + v * b.size.height);
+}
 
 // Controls and the signs a child looks for, near the edges where the shape moves them.
 bool IsControl(const Node& node) {
@@ -59,7 +119,21 @@ void Collect(const Node& node, const std::string& path, float pixelAspect,
         engine::Size s = node.contentSize();
         Rect box = node.nodeToWorldTransform().apply(Rect(0, 0, s.width, s.height));
         seen.box = box;
+        seen.visible = box;
         auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+        engine::Quad quads[engine::Sprite::kMaxTrimmedQuads];
+        size_t count = 0;
+        if (sprite && sprite->makeTrimmedQuads(node.nodeToWorldTransform(), quads, count) &&
+            count > 0) {
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (size_t i = 0; i < count; ++i)
+                for (const engine::QuadVertex& v :
+                     {quads[i].bl, quads[i].br, quads[i].tl, quads[i].tr}) {
+                    x0 = std::min(x0, v.x), y0 = std::min(y0, v.y);
+                    x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+                }
+            seen.visible = Rect(x0, y0, x1 - x0, y1 - y0);
+        }
         if (sprite && box.size.height > 0 && std::abs(node.rotation()) < 0.01f)
             seen.aspect = box.size.width / box.size.height * pixelAspect;
         seen.backdrop = sprite && sprite->isBackdrop();
@@ -77,6 +151,15 @@ bool OnScreen(const Rect& r) {
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+// The figure's lowest pixels stand on its shadow's.
+void StandsOn(const std::map<std::string, Seen>& nodes, const Pair& pair) {
+    const Seen *figure = Find(nodes, pair.figure), *shadow = Find(nodes, pair.other);
+    ASSERT_TRUE(figure && shadow);
+    const Rect &f = figure->visible, &s = shadow->visible;
+    EXPECT_TRUE(Overlap(f, s)) << pair.figure << " floats off " << pair.other;
+    EXPECT_GE(f.minY(), s.minY()) << pair.figure << " stands in front of " << pair.other;
 }
 
 class ScreenShapes : public GameTest {
@@ -160,6 +243,7 @@ protected:
         game->advance(2);
         look("dress-up");
         tapAndNote("Category_Btn1");
+        look("dress-up strip");
         tapCells("Item_Scroll1", 2);
         return looks;
     }
@@ -171,6 +255,8 @@ TEST_F(ScreenShapes, EveryShapeIsFilledAndShowsWhatThePhoneShows) {
     std::map<std::string, Look> phone = tour(kPhone);
     const std::vector<std::string> phoneOutcomes = outcomes;
     ASSERT_GE(phoneOutcomes.size(), 8u);
+    for (const Pair& pair : kPairs)
+        if (pair.touch) StandsOn(phone.at(pair.screen).nodes, pair);
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.name);
         std::map<std::string, Look> looks = tour(shape);
@@ -204,6 +290,21 @@ TEST_F(ScreenShapes, EveryShapeIsFilledAndShowsWhatThePhoneShows) {
                 // selection's layout for that shape puts them; their pictures stay apart.
                 if (was.control && now.control && path.find("_Board") == std::string::npos)
                     controls.push_back(&entry);
+            }
+            for (const Pair& pair : kPairs) {
+                if (screen != pair.screen) continue;
+                SCOPED_TRACE(std::string(pair.figure) + " with " + pair.other);
+                const Seen *fig = Find(want.nodes, pair.figure),
+                           *figNow = Find(got.nodes, pair.figure);
+                auto other = Where(want.nodes, pair.other), otherNow = Where(got.nodes, pair.other);
+                ASSERT_TRUE(fig && figNow && other && otherNow) << "not on the screen";
+                engine::Vec2 was = *other - engine::Vec2(fig->box.midX(), fig->box.midY());
+                engine::Vec2 now = *otherNow - engine::Vec2(figNow->box.midX(), figNow->box.midY());
+                EXPECT_NEAR(now.x / figNow->box.size.width, was.x / fig->box.size.width,
+                            kPairSlack);
+                EXPECT_NEAR(now.y / figNow->box.size.height, was.y / fig->box.size.height,
+                            kPairSlack);
+                if (pair.touch) StandsOn(got.nodes, pair);
             }
             for (size_t i = 0; i < controls.size(); ++i)
                 for (size_t j = i + 1; j < controls.size(); ++j) {

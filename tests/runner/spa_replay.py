@@ -76,6 +76,10 @@ class Script:
     def tap(self, p):
         self.at(f"tap {p[0]:.2f} {p[1]:.2f}")
 
+    def tap_on(self, name):
+        """Touches a node by its name, where it is on this screen's layout."""
+        self.at(f"tapon {name}")
+
     def shot(self, name):
         self.at(f"screenshot {name}")
 
@@ -118,9 +122,9 @@ class Script:
 
 def wash():
     s = Script(1.6)
-    s.tap((595, 450))  # a girl on the main menu
+    s.tap_on("Main_Char1")  # a girl on the main menu
     s.wait(1.0)
-    s.tap((142, 300))  # the spa house
+    s.tap_on("Spa_Home")
     s.wait(1.4)
     s.shot("spa-dirty.png")
     s.wait(0.1)
@@ -164,9 +168,9 @@ def lay(s, tool, target):
 
 def full():
     s = Script(1.6)
-    s.tap((595, 450))  # a girl on the main menu
+    s.tap_on("Main_Char1")  # a girl on the main menu
     s.wait(1.0)
-    s.tap((142, 300))
+    s.tap_on("Spa_Home")
     s.wait(1.5)
     s.shot("full-1-dirty.png")
     s.scrub("soap")

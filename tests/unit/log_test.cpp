@@ -1,4 +1,5 @@
-// The log's two levels: every line, and the diagnostic lines only when asked for.
+// The log's levels: every line, the diagnostic lines only when asked for, and warnings apart
+// where a host keeps them apart.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -50,6 +51,21 @@ TEST_F(LogTest, DebugLinesShowOnlyWithSalonLogDebugOrWhenSwitchedOn) {
     engine::setDebugLog(false);
     engine::debugLog("A.......2");
     EXPECT_EQ(lines.size(), 1u);
+}
+
+TEST_F(LogTest, WarningsGoApartOnlyWhereAHostKeepsThemApart) {
+    engine::log("ordinary");
+    engine::warn("wrong %d", 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"ordinary", "wrong 1"}));
+    std::vector<std::string> warnings;
+    lines.clear();
+    engine::setLogSink([this](const std::string& line) { lines.push_back(line); },
+                       [&warnings](const std::string& line) { warnings.push_back(line); });
+    engine::log("ordinary");
+    engine::warn("wrong %d", 2);
+    EXPECT_EQ(lines, std::vector<std::string>{"ordinary"});
+    EXPECT_EQ(warnings, std::vector<std::string>{"wrong 2"});
+    engine::setLogSink({});
 }
 
 }  // namespace

@@ -121,6 +121,13 @@ class InstallTest(unittest.TestCase):
         self.visit(browser, page, query)
         self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
         self.wait_cached(page, build, scale=scale)
+        # A first visit's worker is no new build, and the game's ordinary lines are no
+        # warnings.
+        lines = page.console_lines()
+        self.assertEqual([t for _, t in lines if "a new build" in t], [])
+        ordinary = [(level, t) for level, t in lines if t.startswith(("host:", "settings:"))]
+        self.assertTrue(ordinary, "no line of the game's on the console")
+        self.assertEqual({level for level, _ in ordinary}, {"log"}, ordinary)
         kept = page.evaluate(f"caches.open('salon-{build}-webp-{scale}x').then(c => c.keys())"
                              ".then(k => k.map(r => r.url))")
         self.assertEqual({os.path.splitext(u)[1] for u in kept if "/assets/" in u
@@ -167,6 +174,7 @@ class InstallTest(unittest.TestCase):
         self.serve(os.path.join(self.work, "b"))
         self.visit(browser, page)
         self.wait_cached(page, new, waiting=True)
+        self.assertTrue(page.wait_for_console("salon: a new build is on its way", 5))
         self.visit(browser, page)
         self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
         self.wait_cached(page, new)

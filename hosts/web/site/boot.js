@@ -168,9 +168,15 @@ function salonBoot() {
     // The worker keeps the pictures of the set and in the format this page fetches, and only
     // those.
     const kept = 'sw.js?pictures=' + SalonAssets.pictureFormat() + '&set=' + SalonAssets.pictureSet();
-    navigator.serviceWorker.register(kept).then(
-        r => r.addEventListener('updatefound', () => console.log('salon: a new build is on its way')),
-        e => console.warn('salon: no offline play: ' + e.message));
+    // A first visit's worker is found as an update too: only one beside a working build
+    // brings a new one. The browser may have found it before the registration is here.
+    navigator.serviceWorker.register(kept).then(r => {
+      const coming = () => {
+        if (r.active && (r.installing || r.waiting)) console.log('salon: a new build is on its way');
+      };
+      coming();
+      r.addEventListener('updatefound', coming);
+    }, e => console.warn('salon: no offline play: ' + e.message));
   });
   // Another tab started a new build: this one still fetching would mix the two, so it
   // starts again as the new build.

@@ -408,10 +408,15 @@ MAIN_KIDS = [
     dict(hair=8, outfit=P.PINK, iris=K.IRIS_DEFAULT),
     dict(hair=5, outfit=P.YELLOW, iris=K.IRIS[6], skin=P.SKIN_DEEP),
 ]
+# Where each shadow's spot lies from its node: under the soles of the girl who stands on it
+# (shadow 1 is the middle girl's, 2 the right one's at rest, 3 the left one's), a little
+# behind them, since the menu places the shadows and the girls apart.
+MAIN_SHADOW_SPOTS = {1: (-3.5, 25), 2: (-5, 52.5), 3: (-2.5, 49)}
 for i, kw in enumerate(MAIN_KIDS, 1):
     add('Main_Char%d.png' % i, 'menus', 250, 470 if i == 2 else 440, kid_image(250, 470, **kw))
-    add('Main_Char_Shadow%d.png' % i, 'menus', 220, 46,
-        lambda c, im: soft_spot(c, 0, 0, 100, 20, rgb('#4A6A3A'), stops=[(0, 0.45), (0.7, 0.3), (1, 0)]))
+    add('Main_Char_Shadow%d.png' % i, 'menus', 220, 150,
+        lambda c, im, at=MAIN_SHADOW_SPOTS[i]: soft_spot(
+            c, at[0], at[1], 100, 20, rgb('#4A6A3A'), stops=[(0, 0.45), (0.7, 0.3), (1, 0)]))
 add('Main_title.png', 'menus', 520, 300, centred(lambda c: U.fit(c, SC.title_emblem, 500, 290)))
 for i in range(1, 25):
     add('Main_Animation%d.png' % i, 'menus', 384, 70, centred(lambda c, i=i: SC.animation_frame(c, i - 1)))
@@ -425,14 +430,16 @@ add('Level_dress_up_homke.png', 'menus', 270, 200, centred(lambda c: U.fit(c, la
     cc, 260, rgb('#F0E4FF'), rgb('#9A6BD8'), rgb('#FFD84A'), SC.emblem_dress), 260, 186)))
 
 
-def board(word, w, h, ax, ay, col):
+def board(word, w, h, ax, ay, col, plank_w=None):
     def d(c, im):
         hw, hh = im.half
-        SC.sign_board(c, word, w, 2 * hh, -hw + ax * w, -hh + ay * 2 * hh, col)
+        SC.sign_board(c, word, w, 2 * hh, -hw + ax * w, -hh + ay * 2 * hh, col, plank_w)
     return d
 
 
-add('Level_Spa.png', 'menus', 240, 140, board('Spa', 240, 140, 0.7, 0.05, P.SKY))
+# The spa's post stands right of the picture's middle, near the house: its short word's plank
+# sits on the post, clear of the house's door even while it swings.
+add('Level_Spa.png', 'menus', 240, 140, board('Spa', 240, 140, 0.7, 0.05, P.SKY, plank_w=150))
 add('Level_Make_up.png', 'menus', 250, 150, board('Make up', 250, 150, 0.4, 0.14, P.HOT_PINK))
 add('Level_Dress_up.png', 'menus', 280, 150, board('Dress up', 280, 150, 0.52, 0.14, P.PURPLE))
 add('Level_girl.png', 'menus', 100, 160, kid_image(110, 200, hair=2, outfit=P.PINK, iris=K.IRIS[1]))

@@ -179,19 +179,22 @@ def emblem_dress(c, x, y, s):
     fill(c, P.HOT_PINK)
 
 
-def sign_board(c, word, w, h, post_x, post_foot, col):
-    """A plank with a word on a post planted at (post_x, post_foot)."""
+def sign_board(c, word, w, h, post_x, post_foot, col, plank_w=None):
+    """A plank with a word on a post planted at (post_x, post_foot): across the picture, or
+    plank_w wide and centred on the post."""
     top = h / 2
     plank_h = h * 0.55
+    cx = 0.0 if plank_w is None else post_x
+    w = w if plank_w is None else plank_w
     ribbon(c, [(post_x, post_foot), (post_x, top - plank_h * 0.5)], lambda s: 16, n=2)
     paint(c, rgb('#B07A52'), lw=3.5, shade=0.2)
     grass_tuft(c, post_x, post_foot - 4, 1.1)
-    rrect_c(c, 0, top - plank_h / 2 - 4, w - 16, plank_h, 22)
+    rrect_c(c, cx, top - plank_h / 2 - 4, w - 16, plank_h, 22)
     paint(c, col, line=darker(col, 0.35), lw=5, shade=0.25)
-    rrect_c(c, 0, top - plank_h / 2 - 4, w - 36, plank_h - 20, 14)
+    rrect_c(c, cx, top - plank_h / 2 - 4, w - 36, plank_h - 20, 14)
     stroke(c, (1, 1, 1), 3, 0.8)
     size = min(plank_h * 0.5, (w - 60) / max(1, len(word)) * 1.55)
-    text(c, word, 0, top - plank_h / 2 - 4, size, (1, 1, 1), line=darker(col, 0.45), lw=6)
+    text(c, word, cx, top - plank_h / 2 - 4, size, (1, 1, 1), line=darker(col, 0.45), lw=6)
 
 
 # ------------------------------------------------------------ backgrounds
