@@ -13,6 +13,7 @@ Debian's chromium, never a browser of its own.
 """
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -41,8 +42,15 @@ TOUCH_DELAYS = ("window.salonTouchDelays = [];"
 def installed():
     if os.path.exists(LIGHTHOUSE):
         return True
-    done = subprocess.run(["npm", "ci", "--no-audit", "--no-fund", "--loglevel=error"], cwd=PACKAGE,
-                          capture_output=True, text=True)
+    if not shutil.which("npm"):
+        print("  lighthouse: npm is not here (./scripts/setup installs it); its figures are left out")
+        return False
+    try:
+        done = subprocess.run(["npm", "ci", "--no-audit", "--no-fund", "--loglevel=error"],
+                              cwd=PACKAGE, capture_output=True, text=True, timeout=600)
+    except subprocess.TimeoutExpired:
+        print("  lighthouse: not installed (npm ci took over 10 minutes); its figures are left out")
+        return False
     if done.returncode != 0:
         print("  lighthouse: not installed (npm ci failed: "
               f"{(done.stderr or done.stdout).strip().splitlines()[-1:]}); its figures are left out")
