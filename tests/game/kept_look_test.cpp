@@ -15,6 +15,7 @@
 #include "game/makeup/Mackup_view.h"
 #include "hosts/common/GameEntry.h"
 #include "tests/game/ActivityTest.h"
+#include "tests/game/WriteFaults.h"
 
 using engine::Director;
 
@@ -162,40 +163,9 @@ TEST_F(KeptLookTest, AFailedWriteKeepsTheOldFileWithOneLogLineAndTheGameGoesOn) 
     restart();
     enterMakeup();
     const std::string dir = folder.path();
-    rlimit fileSize{};
-    getrlimit(RLIMIT_FSIZE, &fileSize);
-    struct Case {
-        const char* name;
-        std::function<void()> spoil, mend;
-    };
-    const Case cases[] = {
-        {"a folder that is not there",
-         [&] { Director::instance().files().setWritableDir(dir + "/not-there"); },
-         [&] { Director::instance().files().setWritableDir(dir); }},
-        // Root writes there all the same; the case then shows a write that went through.
-        {"a read-only folder",
-         [&] {
-             std::filesystem::permissions(dir, std::filesystem::perms::all,
-                                          std::filesystem::perm_options::remove);
-         },
-         [&] {
-             std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
-                                          std::filesystem::perm_options::add);
-         }},
-        {"storage full in the middle of the file",
-         [&] {
-             std::signal(SIGXFSZ, SIG_IGN);
-             rlimit tiny = fileSize;
-             tiny.rlim_cur = 20;
-             setrlimit(RLIMIT_FSIZE, &tiny);
-         },
-         [&] {
-             setrlimit(RLIMIT_FSIZE, &fileSize);
-             std::signal(SIGXFSZ, SIG_DFL);
-         }},
-    };
+    const auto cases = testing_support::WriteFaults(dir, 20);
     int mended = 1;  // 1 and 2 by turns: never what the file holds before it
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string before = file();
         game->forgetRecords();

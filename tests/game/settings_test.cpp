@@ -19,6 +19,7 @@
 #include "game/SettingPannel.h"
 #include "hosts/common/GameEntry.h"
 #include "tests/game/ActivityTest.h"
+#include "tests/game/WriteFaults.h"
 
 using engine::AudioRequest;
 using engine::Director;
@@ -166,39 +167,8 @@ TEST_F(PanelTest, ShareWritesTheImageThenAsksTheHostEvenWhenTheSaveFails) {
 
     // Storage that cannot take the picture: the request still goes out, and the folder holds
     // nothing but the whole picture of the share before.
-    struct Case {
-        const char* name;
-        std::function<void()> spoil, mend;
-    };
-    rlimit fileSize{};
-    getrlimit(RLIMIT_FSIZE, &fileSize);
-    const Case cases[] = {
-        {"a folder that is not there",
-         [&] { Director::instance().files().setWritableDir(dir + "/not-there"); },
-         [&] { Director::instance().files().setWritableDir(dir); }},
-        // Root writes there all the same; the case then shows a share that replaced the file.
-        {"a read-only folder",
-         [&] {
-             std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
-                                          std::filesystem::perm_options::remove);
-         },
-         [&] {
-             std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
-                                          std::filesystem::perm_options::add);
-         }},
-        {"storage full in the middle of the file",
-         [&] {
-             std::signal(SIGXFSZ, SIG_IGN);
-             rlimit tiny = fileSize;
-             tiny.rlim_cur = 200;
-             setrlimit(RLIMIT_FSIZE, &tiny);
-         },
-         [&] {
-             setrlimit(RLIMIT_FSIZE, &fileSize);
-             std::signal(SIGXFSZ, SIG_DFL);
-         }},
-    };
-    for (const Case& c : cases) {
+    const auto cases = testing_support::WriteFaults(dir, 200);
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         game->advance(0.5);
         game->clearRequests();
