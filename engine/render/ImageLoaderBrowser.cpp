@@ -60,11 +60,13 @@ void ImageLoader::cancel(uint64_t job) {
 std::vector<ImageLoader::Result> ImageLoader::takeFinished(Wait wait) {
     auto start = Clock::now();
     // The worker's pictures as they have come, each a copy into the game's memory. One that
-    // failed there is decoded here; so is every one when the caller cannot wait for them.
+    // failed there is decoded here; so is every one when the caller must have one now (the
+    // worker's answers come only between tasks). A wait of a few milliseconds is only a poll:
+    // this thread cannot wait for the worker.
     for (auto it = withPage_.begin(); it != withPage_.end() && msSince(start) < kDecodeBudgetMs;) {
         int size[2] = {0, 0};
         int state = salon_decoder_state(pageJob(it->id), size);
-        if (state == 0 && wait == kNoWait) {
+        if (state == 0 && wait != kUntilOne) {
             ++it;
             continue;
         }

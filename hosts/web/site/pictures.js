@@ -11,6 +11,8 @@ window.SalonPictures = (function () {
                  '41KTEPMq7KOMikIQABRw0zzXJy3vCa1Ag==';
   const kProbePixels = [200, 100, 50, 128, 10, 20, 30, 255, 1, 2, 3, 4, 250, 5, 128, 64];
   const kProbeWaitMs = 3000;
+  const kSmallBytes = 16 * 1024;        // a file this small is decoded at once,
+  const kSmallPixelBytes = 64 * 1024;   // and kept decoded when no larger than this
   const held = new Map();  // key of the bytes -> [{bytes, image}]
   let gl = null, texture = null, framebuffer = null;
 
@@ -95,17 +97,23 @@ window.SalonPictures = (function () {
 
     // Keeps a WebP file's bytes once the browser has read them; rejects where it cannot.
     // `soon`: the game reads it on the main thread at its start, so the page's decoding
-    // worker decodes it meanwhile, and the start only copies its pixels.
+    // worker decodes it meanwhile, and the start only copies its pixels. A small picture (a
+    // particle's, read on the main thread at a child's tap) keeps its decoded pixels: a few
+    // kilobytes spare the tap a WebGL context of the main thread's own.
     keep: function (bytes, soon) {
+      const small = bytes.length <= kSmallBytes;
       const url = URL.createObjectURL(new Blob([bytes], {type: 'image/webp'}));
       return loaded(url).then(image => {
         const entry = {bytes: bytes, image: image, decoded: null};
         const k = key(bytes);
         if (!held.has(k)) held.set(k, []);
         held.get(k).push(entry);
-        if (!soon || typeof SalonDecoder === 'undefined' || !SalonDecoder.ready()) return;
+        if (!(soon || small) || typeof SalonDecoder === 'undefined' || !SalonDecoder.ready())
+          return;
         return SalonDecoder.decode(bytes, true).then(answer => {
-          if (!answer.error) entry.decoded = answer;
+          if (answer.error) return;
+          const keep = answer.pixels.length <= kSmallPixelBytes;
+          if (soon || keep) entry.decoded = Object.assign(answer, {keep: keep});
         });
       }).finally(() => URL.revokeObjectURL(url));
     },
@@ -116,7 +124,7 @@ window.SalonPictures = (function () {
       if (!kept || kept.image.naturalWidth !== width || kept.image.naturalHeight !== height)
         return false;
       const decoded = kept.decoded;
-      kept.decoded = null;  // once: a later reload decodes it afresh
+      if (decoded && !decoded.keep) kept.decoded = null;  // once: a later reload decodes it afresh
       if (decoded && decoded.width === width && decoded.height === height) {
         out.set(decoded.pixels);
         return true;
