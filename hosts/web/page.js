@@ -254,6 +254,7 @@ mergeInto(LibraryManager.library, {
     const goodbye = document.getElementById('goodbye');
     if (goodbye) goodbye.hidden = false;
     if (window.SalonAssets) SalonAssets.stop();
+    if (window.SalonDecoder) SalonDecoder.end();
     if (SalonAudio.context) SalonAudio.context.close();
     SalonAudio.context = null;
     console.log('salon: the game has ended');

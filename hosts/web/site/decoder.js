@@ -86,6 +86,17 @@ window.SalonDecoder = (function () {
     // How many of the game's pictures the worker has decoded.
     decoded: function () { return decoded; },
 
+    // The game has ended: the worker goes, and with it what it held.
+    end: function () {
+      ready = false;
+      if (worker) worker.terminate();
+      worker = null;
+      asked.clear();
+      done.clear();
+      for (const resolve of calls.values()) resolve({error: 'the game has ended'});
+      calls.clear();
+    },
+
     // Hands `bytes` (given away) to the worker as job `job` (> 0); false where it is not there.
     submit: function (job, bytes) {
       if (!ready) return false;
