@@ -10,11 +10,12 @@ window.SalonDecoder = (function () {
   const done = new Map();    // job -> {width, height, pixels} or {error}
   const asked = new Set();   // the game's jobs with the worker
   const calls = new Map();   // job -> resolve, for decode()
-  let worker = null, ready = false, maxTextureSize = 0, nextCall = -1, decoded = 0;
+  let worker = null, ready = false, maxTextureSize = 0, nextCall = -1, decoded = 0, probeTimer = 0;
   let settle = null;
   const settled = new Promise(resolve => { settle = resolve; });
 
   function stop(why) {
+    clearTimeout(probeTimer);
     if (worker) worker.terminate();
     worker = null;
     if (ready) console.warn('salon: pictures decoded on the main thread from now on: ' + why);
@@ -34,6 +35,7 @@ window.SalonDecoder = (function () {
       if (message.error || !want.every((v, i) => message.pixels[i] === v))
         return stop(message.error || 'the worker decodes other pixels');
       ready = true;
+      clearTimeout(probeTimer);
       maxTextureSize = message.maxTextureSize || 0;
       return settle(true);
     }
@@ -63,7 +65,7 @@ window.SalonDecoder = (function () {
     const url = SalonPictures.probe.url, text = atob(url.substring(url.indexOf(',') + 1));
     const bytes = Uint8Array.from(text, c => c.charCodeAt(0));
     worker.postMessage({job: 0, bytes: bytes, straight: true}, [bytes.buffer]);
-    setTimeout(() => { if (!ready) stop('the worker did not answer'); }, kProbeWaitMs);
+    probeTimer = setTimeout(() => stop('the worker did not answer'), kProbeWaitMs);
   }
 
   function call(message) {
@@ -88,6 +90,7 @@ window.SalonDecoder = (function () {
 
     // The game has ended: the worker goes, and with it what it held.
     end: function () {
+      clearTimeout(probeTimer);
       ready = false;
       if (worker) worker.terminate();
       worker = null;
