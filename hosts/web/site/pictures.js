@@ -110,11 +110,13 @@ window.SalonPictures = (function () {
         held.get(k).push(entry);
         if (!(soon || small) || typeof SalonDecoder === 'undefined' || !SalonDecoder.ready())
           return;
-        return SalonDecoder.decode(bytes, true).then(answer => {
+        const decoding = SalonDecoder.decode(bytes, true).then(answer => {
           if (answer.error) return;
           const keep = answer.pixels.length <= kSmallPixelBytes;
           if (soon || keep) entry.decoded = Object.assign(answer, {keep: keep});
         });
+        // The start waits for its pictures; the rest keep coming meanwhile.
+        if (soon) return decoding;
       }).finally(() => URL.revokeObjectURL(url));
     },
 
