@@ -62,7 +62,7 @@ void Album_Screen::MakeBigView() {
         Btn_Delete->setPosition(DesignPos(469, y));
     }
     Btn_Close = MemberSprite("Album_Close.png", "Btn_Close");
-    Btn_Close->setPosition(DesignPos(712.46f, 980.13f + iphone5_Pos));
+    Btn_Close->setPosition(DesignPos(712.46f, HomeY()));
     Big_View->addChild(Btn_Close, 2);
 }
 

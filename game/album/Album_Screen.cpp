@@ -27,7 +27,7 @@ bool Album_Screen::init() {
     Album_Bg->setPosition(win.width / 2, win.height / 2);
     addChild(Album_Bg, 0);
     Home_Btn = MemberSprite("Home.png", "Home_Btn");
-    Home_Btn->setPosition(DesignPos(712.46f, 980.13f + iphone5_Pos));
+    Home_Btn->setPosition(DesignPos(712.46f, HomeY()));
     addChild(Home_Btn, 5);
 
     MakeGrid();
@@ -50,7 +50,7 @@ void Album_Screen::MakeGrid() {
         return;
     }
     // From under the home button down to the screen's bottom edge, at every shape.
-    const float top = 920 + iphone5_Pos, bottom = CurrentShape().followEdge(20, -120);
+    const float top = HomeY() - 60, bottom = CurrentShape().followEdge(20, -120);
     Album_Strip = VEScrollView::create();
     Album_Strip->setName("Album_Strip");
     Album_Strip->m_nScrollType = VEScrollView::kVertical;

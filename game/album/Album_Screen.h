@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/GrownUpsQuestion.h"
 #include "game/album/AlbumGrid.h"
+#include "widgets/ScreenLayout.h"
 #include "widgets/VEScrollView.h"
 
 // Her album: the photos taken with the settings panel's share item, newest first, in frames
@@ -50,6 +51,9 @@ public:
     AlbumGrid* Grid() const { return grid_.get(); }
 
 private:
+    // Home (and the big view's close over it): where the selection screen has its home at
+    // 9:16, inside the top edge at 3:4.
+    static float HomeY() { return CurrentShape().followEdge(955, 1130.13f); }
     void MakeGrid();
     void MakeBigView();
     void StripTapped(engine::Node* row);
