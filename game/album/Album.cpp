@@ -59,6 +59,7 @@ void Deliver(const Outcome& o) {
     } else if (o.why) {
         engine::log("album: the photo was not kept: %s", o.why->c_str());
         ShowAlbumNotice(AlbumNotice::kNoRoom);
+        if (s.next == o.number + 1) s.next = o.number;  // the next photo takes its number
     } else {
         s.photos.push_back({o.number, o.look});
         files.notifyWritten(AlbumStore::PhotoName(o.number));
