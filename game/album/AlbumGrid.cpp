@@ -17,9 +17,19 @@ constexpr float kPictureWidth = 196;
 std::string Key(int number) { return "album-small:" + std::to_string(number); }
 }  // namespace
 
+namespace {
+bool Threaded() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return Director::instance().textureCache().streaming();
+#endif
+}
+}  // namespace
+
 AlbumGrid::AlbumGrid(VEScrollView& strip, const std::vector<AlbumEntry>& photos,
                      const AlbumStore& store)
-    : strip_(strip), store_(store) {
+    : strip_(strip), store_(store), loader_(Threaded()) {
     for (size_t i = 0; i < photos.size(); i += kColumns) {
         Row row{Node::create(), {}};
         row.node->setName("Album_Row" + std::to_string(rows_.size() + 1));
@@ -55,20 +65,32 @@ bool AlbumGrid::Near(const Row& row) const {
 }
 
 void AlbumGrid::Show(Cell& cell) {
-    TextureCache& cache = Director::instance().textureCache();
-    Texture2D* texture = cache.find(Key(cell.number));
-    if (!texture) {
-        auto bytes = FileSystem::readFile(store_.ThumbnailPath(cell.number));
-        std::string why = "missing";
-        std::optional<Image> image =
-            bytes ? Image::decodePng(bytes->data(), bytes->size(), &why) : std::nullopt;
-        if (!image) {
-            engine::log("album: thumbnail of photo %d unreadable (%s)", cell.number, why.c_str());
-            image = Image(4, 4);  // an empty frame, asked no more
-        }
-        texture = cache.addImage(Key(cell.number), *image);
+    if (Texture2D* texture = Director::instance().textureCache().find(Key(cell.number))) {
+        Place(cell, texture);
+        return;
     }
-    if (!texture) return;
+    if (cell.asked) return;
+    cell.asked = true;
+    const std::string path = store_.ThumbnailPath(cell.number);
+    Cell* at = &cell;  // the rows never move while the grid lives
+    loader_.Post([this, at, path]() -> FileWorker::Answer {
+        auto bytes = FileSystem::readFile(path);
+        std::string why = "missing";
+        auto image = bytes ? Image::decodePng(bytes->data(), bytes->size(), &why) : std::nullopt;
+        auto picture = std::make_shared<Image>(image ? std::move(*image) : Image(4, 4));
+        return [this, at, picture, why, ok = image.has_value()] {
+            at->asked = false;
+            if (!ok)
+                engine::log("album: thumbnail of photo %d unreadable (%s)", at->number,
+                            why.c_str());
+            // An empty frame where the picture cannot be read; asked no more.
+            Place(*at, Director::instance().textureCache().addImage(Key(at->number), *picture));
+        };
+    });
+}
+
+void AlbumGrid::Place(Cell& cell, Texture2D* texture) {
+    if (!texture || cell.picture) return;
     cell.picture = Sprite::createWithTexture(texture);
     Size frame = cell.frame->contentSize();
     cell.picture->setPosition(frame.width / 2, frame.height / 2 + 8);
@@ -83,12 +105,13 @@ void AlbumGrid::Hide(Cell& cell) {
 }
 
 void AlbumGrid::Update(int budget) {
+    loader_.Deliver();
     if (first_) budget = static_cast<int>(rows_.size()) * kColumns;
     first_ = false;
     for (Row& row : rows_) {
         const bool near = Near(row);
         for (Cell& cell : row.cells) {
-            if (near && !cell.picture && budget > 0) {
+            if (near && !cell.picture && !cell.asked && budget > 0) {
                 Show(cell);
                 --budget;
             } else if (!near && cell.picture) {

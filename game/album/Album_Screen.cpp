@@ -60,6 +60,11 @@ void Album_Screen::MakeGrid() {
     Album_Strip->m_pfnSelector = static_cast<SEL_CallFuncN>(&Album_Screen::StripTapped);
     addChild(Album_Strip, 2);
     grid_ = std::make_unique<AlbumGrid>(*Album_Strip, photos, Album::Store());
+    // The strip makes its bar at the first touch: its picture comes with the screen instead,
+    // or that touch would wait for a page of pictures.
+    Sprite* bar = Sprite::create("scrollbar_vertical.png");
+    bar->setVisible(false);
+    addChild(bar);
     Album_Strip->setContentOffset({0, 0});
 }
 
