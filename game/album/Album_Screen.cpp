@@ -49,13 +49,22 @@ void Album_Screen::MakeGrid() {
         addChild(Album_Empty, 1);
         return;
     }
-    // From under the home button down to the screen's bottom edge, at every shape.
-    const float top = HomeY() - 60, bottom = CurrentShape().followEdge(20, -120);
+    // From under the home button down to the screen's bottom edge, at every shape. A strip
+    // clips to its view size in window units from its bottom corner while its cells take the
+    // layer's squeeze: the view is the band on screen, and the cells rest lifted to its top.
+    const float squeeze = isIphone5 ? CurrentShape().layerScaleY() : 1;
+    auto onScreen = [squeeze](float y) { return 512 + (y - 512) * squeeze; };
+    const float top = onScreen(HomeY() - 60);
+    const float bottom = onScreen(CurrentShape().followEdge(20, -120));
+    const float band = top - bottom;
     Album_Strip = VEScrollView::create();
     Album_Strip->setName("Album_Strip");
     Album_Strip->m_nScrollType = VEScrollView::kVertical;
-    Album_Strip->setPosition(DesignPos(384, (top + bottom) / 2));
-    Album_Strip->setViewSize({740 * POSX(), (top - bottom) * POSY()});
+    Album_Strip->setScaleY(1);  // the item strips' own stretch is for their cells' art
+    Album_Strip->setPosition(DesignPos(384, 512 + (bottom + band * squeeze / 2 - 512) / squeeze));
+    Album_Strip->setViewSize({740 * POSX(), band * POSY()});
+    const float lift = band * (1 - squeeze) / squeeze;
+    Album_Strip->setIphone5Offset({0, lift});
     Album_Strip->m_pTarget = this;
     Album_Strip->m_pfnSelector = static_cast<SEL_CallFuncN>(&Album_Screen::StripTapped);
     addChild(Album_Strip, 2);
@@ -65,7 +74,7 @@ void Album_Screen::MakeGrid() {
     Sprite* bar = Sprite::create("scrollbar_vertical.png");
     bar->setVisible(false);
     addChild(bar);
-    Album_Strip->setContentOffset({0, 0});
+    Album_Strip->setContentOffset({0, lift});
 }
 
 void Album_Screen::update(float /*dt*/) {
