@@ -280,9 +280,11 @@ private:
                           gl_->overdraw());
             frames += one;
         };
+        auto t0 = Clock::now();
         frame(trigger);
         for (int i = 0; i < 600 && sceneName() != screen; ++i) frame({});
         bool reached = sceneName() == screen;
+        reachMs_ = Ms(Clock::now() - t0);
         for (int i = 0; i < 60; ++i) frame({});  // its entrance
         if (std::getenv("TOUR_FRAMES"))
             std::fprintf(stderr, "%s:%s\n", name.c_str(), frames.c_str());
@@ -405,10 +407,8 @@ private:
         }
         store.WriteIndex(entries);
         Album::Open();
-        auto t0 = Clock::now();
         switchTo("menu -> album of 100 photos", "Album_Screen", [&] { tapOn("Album_Btn"); });
-        emit("total", "album of 100 photos: open, tap to its first frame and entrance (ms)",
-             {Ms(Clock::now() - t0)});
+        emit("total", "album of 100 photos: open, the tap's frame to its first (ms)", {reachMs_});
         measure("album, 100 photos at rest");
         auto* album = dynamic_cast<Album_Screen*>(game_->screen());
         if (!album || !album->Grid()) return;
@@ -467,6 +467,7 @@ private:
     GameHarness* game_ = nullptr;
     GLRenderer* gl_ = nullptr;
     std::vector<double> strokeCalls_;  // of each move event (the first takes a snapshot too)
+    double reachMs_ = 0;               // the last switch: its first frame to the new screen's
     std::map<std::string, size_t> textureBytes_;
 };
 
