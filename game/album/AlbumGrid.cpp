@@ -49,13 +49,6 @@ AlbumGrid::AlbumGrid(VEScrollView& strip, const std::vector<AlbumEntry>& photos,
     }
 }
 
-AlbumGrid::~AlbumGrid() {
-    // The strip and its frames go with the scene; the pictures' cache entries go now.
-    for (Row& row : rows_)
-        for (Cell& cell : row.cells)
-            if (cell.picture) Director::instance().textureCache().removeUnused(Key(cell.number));
-}
-
 bool AlbumGrid::Near(const Row& row) const {
     Rect view = strip_.hitBox();
     Rect box = row.node->boxInWorld(row.node->parent()->nodeToWorldTransform());

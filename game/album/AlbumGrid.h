@@ -18,7 +18,6 @@ public:
 
     // Fills the strip (its size and place set) with the photos' frames.
     AlbumGrid(VEScrollView& strip, const std::vector<AlbumEntry>& photos, const AlbumStore& store);
-    ~AlbumGrid();
     AlbumGrid(const AlbumGrid&) = delete;
     AlbumGrid& operator=(const AlbumGrid&) = delete;
 

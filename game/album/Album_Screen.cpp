@@ -14,7 +14,6 @@ using namespace engine;
 
 Scene* Album_Screen::scene() { return SceneWith<Album_Screen>(); }
 Album_Screen* Album_Screen::create() { return CreateScreen<Album_Screen>(); }
-Album_Screen::~Album_Screen() { ForgetBigPhoto(); }
 
 bool Album_Screen::init() {
     if (!Layer::init()) return false;

@@ -21,7 +21,6 @@ class Album_Screen : public engine::Layer {
 public:
     static engine::Scene* scene();
     static Album_Screen* create();
-    ~Album_Screen() override;
     bool init() override;
     void update(float dt) override;
 

@@ -1,6 +1,7 @@
 // Her album: photos kept by the share item, the folder tidied at start, nothing kept lost when
 // a write fails or the album is full, wear it again, and the grown-ups' question.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -240,6 +241,31 @@ TEST_F(AlbumTest, AFailedWriteKeepsNoPhotoTouchesNothingKeptAndSaysSo) {
     }
     share();
     EXPECT_EQ(Album::Photos().size(), 4u) << "and the next share keeps its photo again";
+}
+
+// Root writes into a read-only folder all the same (the tests run as root); the case then
+// shows a photo that went through, and the real faults above stand in for it.
+TEST_F(AlbumTest, AReadOnlyAlbumFolderKeepsNoPhotoUnlessTheWriteGoesThrough) {
+    keepThree();
+    const std::string album = dir() + "/album";
+    fs::permissions(album,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const bool writes = access(album.c_str(), W_OK) == 0;
+    auto before = everything();
+    share();
+    fs::permissions(album, fs::perms::owner_write, fs::perm_options::add);
+    if (writes) {
+        EXPECT_EQ(Album::Photos().size(), 4u);
+        return;
+    }
+    EXPECT_EQ(Album::Photos().size(), 3u);
+    auto after = everything();
+    after.erase("Image_Save.png");
+    before.erase("Image_Save.png");
+    EXPECT_EQ(after, before);
+    ASSERT_NE(game->find("Album_Notice"), nullptr);
+    EXPECT_EQ(game->find("Album_Notice")->imageFile(), "Album_NoRoom.png");
 }
 
 TEST_F(AlbumTest, AFullAlbumKeepsNoMoreAndAsksForAGrownUp) {
