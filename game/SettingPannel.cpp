@@ -202,9 +202,17 @@ void SettingPannel::Capture() {
     }
     Setting_Menu->setVisible(true);
     picture->end();
-    // Written as "Image_Save.png" and kept in her album, off the frame; the host is asked to
-    // share it once it is written, whether the save went through or not.
-    Album::KeepPhoto(picture->target().readPixels());
+    // Written as "Image_Save.png" and kept in her album; the host is asked to share it once it
+    // is written, whether the save went through or not. Where that happens on a worker, the
+    // pixels are read in the next frame, which has no capture of its own to draw.
+    if (Album::WritesInBackground() && parent()) {
+        // A little over a frame: the capture's own frame is over before the pixels are read.
+        picture->runAction(Sequence::create({DelayTime::create(0.02f), CallFunc::create([picture] {
+                                                 Album::KeepPhoto(picture->target().readPixels());
+                                             })}));
+    } else {
+        Album::KeepPhoto(picture->target().readPixels());
+    }
     Snapshot(picture);
 }
 

@@ -21,7 +21,12 @@ constexpr int kThumbWidth = 240, kThumbHeight = 320;
 
 struct State {
     std::unique_ptr<AlbumStore> store;
-    std::vector<AlbumEntry> photos;
+    std::vector<AlbumEntry> photos;  // what the player sees: the photos delivered
+    // What the index on disk names. Jobs write the index in turn from this, and only they
+    // touch it while any is posted (the frame thread settles first), so a photo still being
+    // written when the next is taken is in the next one's index too.
+    std::shared_ptr<std::vector<AlbumEntry>> onDisk = std::make_shared<std::vector<AlbumEntry>>();
+    int pending = 0;  // photos posted and not delivered
     int next = 1;
     std::unique_ptr<FileWorker> worker;
 };
@@ -33,13 +38,8 @@ State& state() {
 // Frame-exact runs (scripts, tests) write at once, so every run is the same; the others write
 // on a thread of their own, so the frame never waits for an encoder.
 FileWorker& Worker() {
-#ifdef __EMSCRIPTEN__
-    const bool threaded = false;
-#else
-    const bool threaded = Director::instance().textureCache().streaming();
-#endif
     State& s = state();
-    if (!s.worker) s.worker = std::make_unique<FileWorker>(threaded);
+    if (!s.worker) s.worker = std::make_unique<FileWorker>(Album::WritesInBackground());
     return *s.worker;
 }
 
@@ -53,6 +53,7 @@ struct Outcome {
 void Deliver(const Outcome& o) {
     State& s = state();
     const engine::FileSystem& files = Director::instance().files();
+    if (o.keep) --s.pending;
     if (o.saved) files.notifyWritten("Image_Save.png");
     if (!o.keep) {
         ShowAlbumNotice(AlbumNotice::kFull);
@@ -79,6 +80,8 @@ void Open() {
     const std::string dir = Director::instance().files().writableDir();
     s.store = std::make_unique<AlbumStore>(dir);
     s.photos = s.store->Open();
+    *s.onDisk = s.photos;
+    s.pending = 0;
     s.next = 1;
     for (const AlbumEntry& e : s.photos) s.next = std::max(s.next, e.number + 1);
     Director::instance().setFrameTask([] {
@@ -88,7 +91,18 @@ void Open() {
 
 const std::vector<AlbumEntry>& Photos() { return state().photos; }
 const AlbumStore& Store() { return *state().store; }
-bool Full() { return state().photos.size() >= size_t(AlbumStore::kLimit); }
+
+bool WritesInBackground() {
+    if (state().worker) return state().worker->Threaded();
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return Director::instance().textureCache().streaming();
+#endif
+}
+bool Full() {
+    return state().photos.size() + size_t(state().pending) >= size_t(AlbumStore::kLimit);
+}
 
 void KeepPhoto(engine::Image photo) {
     State& s = state();
@@ -98,15 +112,14 @@ void KeepPhoto(engine::Image photo) {
     o.look = CurrentLook();
     if (o.keep) {
         o.number = s.next++;
+        ++s.pending;
     } else {
         engine::log("album: full (%d photos), this one is not kept", AlbumStore::kLimit);
     }
-    std::vector<AlbumEntry> after = s.photos;
-    if (o.keep) after.push_back({o.number, o.look});
     const std::string savePath = Director::instance().files().writablePath("Image_Save.png");
     const AlbumStore store = *s.store;
     auto picture = std::make_shared<engine::Image>(std::move(photo));
-    Worker().Post([picture, o, after = std::move(after), savePath, store]() mutable {
+    Worker().Post([picture, o, onDisk = s.onDisk, savePath, store]() mutable {
         o.saved = picture->savePng(savePath);
         if (o.keep) {
             auto png = o.saved ? engine::FileSystem::readFile(savePath) : std::nullopt;
@@ -116,8 +129,14 @@ void KeepPhoto(engine::Image photo) {
                 o.why = store.WriteEntry(o.number, *png,
                                          Thumbnail(*picture, kThumbWidth, kThumbHeight), o.look);
                 if (!o.why) {
+                    std::vector<AlbumEntry> after = *onDisk;
+                    after.push_back({o.number, o.look});
                     o.why = store.WriteIndex(after);
-                    if (o.why) store.RemoveFiles(o.number);
+                    if (o.why) {
+                        store.RemoveFiles(o.number);
+                    } else {
+                        *onDisk = std::move(after);
+                    }
                 }
             }
         }
@@ -141,6 +160,7 @@ bool Remove(int number) {
         return false;
     }
     s.store->RemoveFiles(number);
+    *s.onDisk = after;
     s.photos = std::move(after);
     Director::instance().files().notifyWritten(AlbumStore::kIndex);
     return true;

@@ -19,6 +19,8 @@ bool Full();
 // the host. It is also kept as a photo with the look she wears, unless the album is full or a
 // write fails; then nothing already kept changes and a picture on the screen says why.
 void KeepPhoto(engine::Image photo);
+// Whether photos are encoded and written on a worker (where pictures stream), or at once.
+bool WritesInBackground();
 // Waits for a photo still being written, so that what follows sees it.
 void Settle();
 // Takes the photo out of the index, then its files. False (one log line) when the index

@@ -26,6 +26,7 @@ public:
     // Frame thread: waits for every job posted, then delivers.
     void Settle();
     bool Idle() const;
+    bool Threaded() const { return thread_.joinable(); }
 
 private:
     void Run();

@@ -30,9 +30,10 @@ namespace {
 class AlbumTest : public ActivityTest {
 protected:
     void SetUp() override { restart(); }
-    void restart() {
+    void restart(bool graphics = false) {
         testing_support::GameHarness::Options options;
         options.writableDir = folder.path();
+        options.graphics = graphics;
         game.reset();
         game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
         game->start();
@@ -125,6 +126,26 @@ TEST_F(AlbumTest, EachShareKeepsAPhotoWithItsThumbnailAndLookAndAsksTheHostAsBef
     EXPECT_EQ(thumb->width() * 4, thumb->height() * 3);
     game->advance(1.5);
     EXPECT_EQ(game->find("Photo_Flight"), nullptr) << "the photo flew off and is gone";
+}
+
+// Where pictures stream, photos are written on a worker: one taken while the last is still
+// being written names it in its index too.
+TEST_F(AlbumTest, PhotosTakenWhileTheLastIsStillWrittenAreAllKept) {
+    restart(true);
+    game->setScreenSeen(false);
+    openPanel();
+    Director::instance().setStreamingLoads(true);
+    ASSERT_TRUE(Album::WritesInBackground());
+    for (int i = 0; i < 3; ++i) {
+        tapOn("Btn_Share");
+        game->advance(0.42);  // the share item takes a tap again, the photo may still be written
+    }
+    Album::Settle();
+    EXPECT_EQ(read("album.txt"), "1\n2\n3\n");
+    EXPECT_EQ(Album::Photos().size(), 3u);
+    restart();
+    EXPECT_EQ(Album::Photos().size(), 3u);
+    EXPECT_EQ(logsStarting("album:"), 0);
 }
 
 TEST_F(AlbumTest, AtStartTheFolderIsTidiedAndWhatIsWholeIsKept) {
