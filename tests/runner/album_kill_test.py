@@ -4,7 +4,8 @@
     album_kill_test.py RUNNER ASSETS [ROUNDS]
 
 Each round plays a run of shares on the same writable folder and kills it with SIGKILL at a
-random moment: most of such a run is spent encoding and writing photos. After every kill the
+random moment: most of such a run is spent encoding and writing photos. Every other round
+streams its pictures, so the photos are written on the worker thread, as on the desktop. After every kill the
 album's index names only whole photos (the picture, its thumbnail, its look), and a start of
 the game leaves no file that no photo names; the photos kept before a kill are all still
 there after it.
@@ -20,9 +21,11 @@ import time
 LOOK_NAMES = 16
 
 
-def share_script():
-    lines = ['at 2.0 tap 595 200', 'at 3.2 tap 141 285', 'at 5.0 tap 64 947']
-    t = 6.5
+def share_script(streaming=False):
+    # Streamed screens come once their pictures are up: those taps leave them time.
+    lines = (['at 5.0 tap 595 200', 'at 11.0 tap 141 285', 'at 17.0 tap 64 947'] if streaming
+             else ['at 2.0 tap 595 200', 'at 3.2 tap 141 285', 'at 5.0 tap 64 947'])
+    t = 19.0 if streaming else 6.5
     for _ in range(60):
         lines.append('at %.2f tap 412 947' % t)
         t += 0.45
@@ -67,8 +70,13 @@ def main():
         script = os.path.join(work, 'shares.txt')
         with open(script, 'w') as f:
             f.write(share_script())
+        streamed = os.path.join(work, 'streamed.txt')
+        with open(streamed, 'w') as f:
+            f.write(share_script(streaming=True))
         cmd = [runner, '--assets', assets, '--writable', folder, '--script', script,
                '--seed', '3']
+        streaming_cmd = [runner, '--assets', assets, '--writable', folder, '--script', streamed,
+                         '--seed', '3', '--streaming']
         # One run whole first: how long it takes is the range the kills fall in.
         t0 = time.monotonic()
         subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -81,7 +89,8 @@ def main():
                 with open(os.path.join(folder, 'album.txt'), 'w') as f:
                     f.write(''.join('%d\n' % n for n in kept[-20:]))
                 kept = kept[-20:]
-            proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            proc = subprocess.Popen(streaming_cmd if r % 2 else cmd, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL)
             time.sleep(rng.uniform(0.2, whole))
             proc.send_signal(signal.SIGKILL)
             proc.wait()
