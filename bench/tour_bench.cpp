@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -37,6 +38,8 @@
 #include "engine/director/Director.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "game/album/Album.h"
+#include "game/album/Album_Screen.h"
 #include "game/dressup/DressUp_View.h"
 #include "game/makeup/Mackup_view.h"
 #include "game/spa/Spa_View.h"
@@ -127,7 +130,10 @@ public:
 
         switchTo("selection -> dress-up", "DressUp_View", [&] { tapOn("Dress_Home"); });
         dressUpStrips();
+        photoKept();
         switchTo("dress-up -> selection", "Level_Screen", [&] { game.back(); });
+        switchTo("selection -> menu", "MainScreen", [&] { game.back(); });
+        albumOfAHundred();
 
         builds();
         for (const auto& [screen, bytes] : textureBytes_)
@@ -274,9 +280,11 @@ private:
                           gl_->overdraw());
             frames += one;
         };
+        auto t0 = Clock::now();
         frame(trigger);
         for (int i = 0; i < 600 && sceneName() != screen; ++i) frame({});
         bool reached = sceneName() == screen;
+        reachMs_ = Ms(Clock::now() - t0);
         for (int i = 0; i < 60; ++i) frame({});  // its entrance
         if (std::getenv("TOUR_FRAMES"))
             std::fprintf(stderr, "%s:%s\n", name.c_str(), frames.c_str());
@@ -365,6 +373,63 @@ private:
         }
     }
 
+    // The share item's photo: the frames from the tap until it is written (on the worker where
+    // pictures stream) and its flight is over.
+    void photoKept() {
+        tapOn("Btn_Setting");
+        settle(1.5);
+        measure("dress-up, a photo kept (share tap, flash, flight)", {}, [&](int i) {
+            if (i == 0) tapOn("Btn_Share");
+        });
+        Album::Settle();
+        settle(3);  // the panel's pulse and any notice are over
+    }
+
+    // The album with a hundred photos: the one just taken, copied as a child would have taken
+    // them, and read again as at a start.
+    void albumOfAHundred() {
+        namespace fs = std::filesystem;
+        Album::Settle();
+        if (Album::Photos().empty()) return;
+        const AlbumStore& store = Album::Store();
+        const int first = Album::Photos().front().number;
+        std::vector<AlbumEntry> entries;
+        for (int n = 1; n <= AlbumStore::kLimit; ++n) {
+            if (n != first) {
+                fs::copy_file(store.PhotoPath(first), store.PhotoPath(n),
+                              fs::copy_options::overwrite_existing);
+                fs::copy_file(store.ThumbnailPath(first), store.ThumbnailPath(n),
+                              fs::copy_options::overwrite_existing);
+                fs::copy_file(store.LookPath(first), store.LookPath(n),
+                              fs::copy_options::overwrite_existing);
+            }
+            entries.push_back({n, Album::Photos().front().look});
+        }
+        store.WriteIndex(entries);
+        Album::Open();
+        switchTo("menu -> album of 100 photos", "Album_Screen", [&] { tapOn("Album_Btn"); });
+        emit("total", "album of 100 photos: open, the tap's frame to its first (ms)", {reachMs_});
+        measure("album, 100 photos at rest");
+        auto* album = dynamic_cast<Album_Screen*>(game_->screen());
+        if (!album || !album->Grid()) return;
+        emit("total", "album of 100 photos: thumbnails that are textures",
+             {double(album->Grid()->ThumbnailsShown())});
+        // A finger up and down the grid, a screen's height each way, and let go now and then.
+        game_->touchDown(384, 300);
+        float y = 300;
+        measure("album, 100 photos scrolling", {}, [&](int i) {
+            const int phase = i % 90;
+            if (phase == 60) game_->touchUp(384, y);
+            if (phase == 0 && i > 0) game_->touchDown(384, y = 300);
+            if (phase < 60) game_->touchMove(384, y += (i / 90) % 2 ? -12.f : 12.f);
+        });
+        game_->touchUp(384, y);
+        emit("total", "album of 100 photos: thumbnails that are textures after scrolling",
+             {double(album->Grid()->ThumbnailsShown())});
+        settle(1);
+        switchTo("album -> big view", "Album_Screen", [&] { tapOn("Album_Photo100"); });
+    }
+
     // Building each screen's tree with its pictures not yet loaded, until they are all on the
     // GPU (cold), and with them already cached (warm).
     void builds() {
@@ -402,6 +467,7 @@ private:
     GameHarness* game_ = nullptr;
     GLRenderer* gl_ = nullptr;
     std::vector<double> strokeCalls_;  // of each move event (the first takes a snapshot too)
+    double reachMs_ = 0;               // the last switch: its first frame to the new screen's
     std::map<std::string, size_t> textureBytes_;
 };
 

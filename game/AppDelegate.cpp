@@ -5,6 +5,7 @@
 #include "game/Globals.h"
 #include "game/KeptLook.h"
 #include "game/SplashScreen.h"
+#include "game/album/Album.h"
 
 using engine::Director;
 
@@ -24,6 +25,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     LoadAudioToggles();
     LoadKeptLook();
+    Album::Open();
     director.audio().playBackgroundMusic("bg.mp3", true);
     director.audio().setBackgroundMusicVolume(MusicVolume());
     // Effects start at full volume; only a kept "off" needs saying.

@@ -1,5 +1,9 @@
 #pragma once
 
+// Where the main menu shows the album button (a design point of the menu's layer): on the
+// left, between the title and the children's heads, clear of both at every shape.
+constexpr float kAlbumButtonX = 70, kAlbumButtonY = 640;
+
 #include <cstdint>
 #include <string>
 

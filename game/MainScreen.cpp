@@ -9,6 +9,7 @@
 #include "game/Level_Screen.h"
 #include "game/ScreenKit.h"
 #include "game/ScreenPattern.h"
+#include "game/album/Album_Screen.h"
 #include "platform/HostApplication.h"
 #include "platform/mHelper.h"
 
@@ -116,6 +117,11 @@ bool MainScreen::init() {
     // A host without a store has no page to show: a button that does nothing looks broken.
     More_Btn->setVisible(mHelper::HasMoreApps());
 
+    Album_Btn = Place("Main_Album.png", "Album_Btn", kAlbumButtonX, kAlbumButtonY, centre, 0);
+    Album_Btn->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(2.5f), RotateTo::create(0.15f, -8),
+                          RotateTo::create(0.3f, 8), RotateTo::create(0.15f, 0)})));
+
     if (isIphone5) {
         Main_Anim->setPosition(413.01f, -10 + ground);
         FitToShape(this, Main_Bg);
@@ -126,6 +132,8 @@ bool MainScreen::init() {
 void MainScreen::GoToLevel() { Director::instance().replaceScene(Level_Screen::scene()); }
 
 void MainScreen::GoToMore() { mHelper::MoreApps(); }
+
+void MainScreen::GoToAlbum() { Director::instance().replaceScene(Album_Screen::scene()); }
 
 void MainScreen::touchesBegan(const TouchSet& touches) {
     Touch_Point = TouchInLayer(*this, touches);
@@ -156,6 +164,17 @@ void MainScreen::touchesBegan(const TouchSet& touches) {
         More_Btn->runAction(Sequence::create({ScaleTo::create(0.2f, POSX() * 1.1f, POSY() * 1.2f),
                                               ScaleTo::create(0.2f, POSX(), POSY())}));
         scheduleOnce(&MainScreen::GoToMore, 0.4f);
+        return;
+    }
+    // Away from everything above: a touch any of them takes never reaches it.
+    if (InTouchArea(*Album_Btn, {Album_Btn, Main_Char1, Main_Char2, Main_Char3, Main_Title},
+                    Touch_Point) &&
+        !isScheduled(static_cast<Callback>(&MainScreen::GoToLevel))) {
+        PlayEffect("tap.mp3");
+        Album_Btn->runAction(
+            Sequence::create({ScaleTo::create(0.15f, POSX() * 1.15f, POSY() * 1.15f),
+                              ScaleTo::create(0.15f, POSX(), POSY())}));
+        scheduleOnce(&MainScreen::GoToAlbum, 0.3f);
     }
 }
 

@@ -30,6 +30,9 @@ public:
     engine::Sprite* Main_Title = nullptr;
     engine::Sprite* More_Btn = nullptr;
     engine::Sprite* Main_Anim = nullptr;
+    // Beyond the title screen's own buttons: her photo album.
+    engine::Sprite* Album_Btn = nullptr;
+    void GoToAlbum();
 
 private:
     engine::Sprite* Place(const char* file, const char* member, float x, float y,

@@ -1,15 +1,20 @@
 #include "game/SettingPannel.h"
 
+#include <algorithm>
+
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/director/Director.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
 #include "game/AudioToggles.h"
 #include "game/Globals.h"
 #include "game/Level_Screen.h"
 #include "game/ScreenKit.h"
 #include "game/ScreenPattern.h"
+#include "game/album/Album.h"
 #include "platform/mHelper.h"
 
 using namespace engine;
@@ -197,9 +202,41 @@ void SettingPannel::Capture() {
     }
     Setting_Menu->setVisible(true);
     picture->end();
-    // A failed save (no writable storage) still lets the host offer what it has.
-    picture->saveToFile("Image_Save.png");
-    mHelper::shareImage();
+    // Written as "Image_Save.png" and kept in her album; the host is asked to share it once it
+    // is written, whether the save went through or not. Where that happens on a worker, the
+    // pixels are read in the next frame, which has no capture of its own to draw.
+    if (Album::WritesInBackground() && parent()) {
+        // A little over a frame: the capture's own frame is over before the pixels are read.
+        picture->runAction(Sequence::create({DelayTime::create(0.02f), CallFunc::create([picture] {
+                                                 Album::KeepPhoto(picture->target().readPixels());
+                                             })}));
+    } else {
+        Album::KeepPhoto(picture->target().readPixels());
+    }
+    Snapshot(picture);
+}
+
+// A camera's flash and click, and the photo flying off to where the menu's album button is.
+void SettingPannel::Snapshot(RenderTexture* picture) {
+    PlayEffect("shutter.mp3");
+    Node* activity = parent();
+    if (!activity) return;
+    Sprite* flash = MemberSprite("Album_Flash.png", "Photo_Flash");
+    flash->setPosition(activity->convertToNodeSpace({Win_Size.width / 2, Win_Size.height / 2}));
+    flash->setScaleX(Win_Size.width / std::max(1.0f, flash->contentSize().width) + 1);
+    flash->setScaleY(2 * Win_Size.height / std::max(1.0f, flash->contentSize().height));
+    flash->runAction(Sequence::create({FadeTo::create(0.35f, 0), RemoveSelf::create()}));
+    activity->addChild(flash, 3000);
+
+    picture->setName("Photo_Flight");
+    picture->setPosition(activity->convertToNodeSpace({Win_Size.width / 2, Win_Size.height / 2}));
+    picture->setScale(0.8f);
+    picture->runAction(Sequence::create(
+        {DelayTime::create(0.15f),
+         Spawn::create({MoveTo::create(0.6f, DesignPos(kAlbumButtonX, kAlbumButtonY)),
+                        ScaleTo::create(0.6f, 0.1f)}),
+         FadeTo::create(0.1f, 0), RemoveSelf::create()}));
+    activity->addChild(picture, 2999);
 }
 
 void SettingPannel::touchesBegan(const TouchSet& touches) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 
@@ -40,4 +41,5 @@ private:
     void ApplySound();
     void ApplyMusic();
     void Capture();
+    void Snapshot(engine::RenderTexture* picture);
 };

@@ -1,7 +1,10 @@
 #include "platform/HostApplication.h"
 
+#include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "platform/HostBridge.h"
+#include "platform/HostServices.h"
 
 namespace platform {
 
@@ -38,6 +41,30 @@ bool HostApplication::HasStore() {
     storeNamed_ = true;
     return store;
 }
+bool HostApplication::CanSharePicture() const {
+    if (javaVM()) return true;
+    return hostServices() && hostServices()->sharesPictures();
+}
+
+void HostApplication::SharePicture(const std::string& path) {
+    if (!javaVM()) {
+        if (HostServices* services = hostServices(); services && services->sharesPictures())
+            services->sharePicture(path);
+        return;
+    }
+    const engine::FileSystem& files = engine::Director::instance().files();
+    auto bytes = engine::FileSystem::readFile(path);
+    auto why = bytes ? engine::FileSystem::writeFileWhole(files.writablePath("Image_Save.png"),
+                                                          bytes->data(), bytes->size())
+                     : std::optional<std::string>("the photo is not there");
+    if (why) {
+        engine::log("host: photo not shared: %s", why->c_str());
+        return;
+    }
+    files.notifyWritten("Image_Save.png");
+    ShowShareDailog();
+}
+
 void HostApplication::ShowShareDailog() {
     if (callHost("ShowShareDailog")) engine::log("host request: share Image_Save.png");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/director/Application.h"
 
 namespace platform {
@@ -20,6 +22,11 @@ public:
     void ShowShareDailog();
     // Whether the host can show a more-apps page; said once in the log, either way.
     bool HasStore();
+    // Whether a photo of the album can be shared here, and sharing it: the Android host
+    // shares "Image_Save.png", so the photo is copied there first; a host of other services
+    // takes the file itself.
+    bool CanSharePicture() const;
+    void SharePicture(const std::string& path);
 
 private:
     bool storeNamed_ = false;

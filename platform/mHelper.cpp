@@ -14,6 +14,10 @@ bool mHelper::HasMoreApps() { return app() && app()->HasStore(); }
 void mHelper::shareImage() {
     if (app()) app()->ShowShareDailog();
 }
+bool mHelper::CanSharePhoto() { return app() && app()->CanSharePicture(); }
+void mHelper::sharePhoto(const std::string& path) {
+    if (app()) app()->SharePicture(path);
+}
 void mHelper::saveImageToCameraRoll() {
     if (app()) app()->ShowShareDailog();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // What the screens ask of the host, in one place.
 class mHelper {
 public:
@@ -7,6 +9,9 @@ public:
     static void MoreApps();
     static bool HasMoreApps();  // false also without an application object
     static void shareImage();
+    // A photo of the album (a file of the writable folder), where the host can share one.
+    static bool CanSharePhoto();
+    static void sharePhoto(const std::string& path);
     static void saveImageToCameraRoll();
     static void showFullScreenAd();
     // The game shows no banner and has no parental gate; these exist for the host contract.

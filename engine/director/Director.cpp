@@ -163,6 +163,7 @@ void Director::mainLoop(float dt) {
     totalTime_ += dt;
     actions_->update(dt);
     scheduler_->update(dt);
+    if (frameTask_) frameTask_();
     if (transition_.in) advanceTransition(dt);
     if (audio_) audio_->update();
     if (gl_ && running_) drawFrame();
@@ -299,6 +300,7 @@ void Director::drawFrame() {
 }
 
 void Director::reset() {
+    frameTask_ = nullptr;
     if (transition_.out) endScene(transition_.out);
     transition_ = Transition();
     touches_.setEnabled(true);

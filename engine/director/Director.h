@@ -57,6 +57,9 @@ public:
     Scene* nextScene() const { return next_; }
 
     void mainLoop(float dt);
+    // Runs once a frame after the scheduler, whichever scene runs (work that outlives a
+    // screen, as files written in the background). Cleared by reset().
+    void setFrameTask(std::function<void()> task) { frameTask_ = std::move(task); }
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
@@ -137,6 +140,7 @@ private:
         int width = 0, height = 0, vx = 0, vy = 0, vw = 0, vh = 0;
     } screen_;
     std::function<void(Scene*)> sceneObserver_;
+    std::function<void()> frameTask_;
     Scene* running_ = nullptr;
     Scene* next_ = nullptr;
     float nextFade_ = 0;

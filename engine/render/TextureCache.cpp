@@ -221,6 +221,14 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
+void TextureCache::removeUnused(const std::string& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end() || it->second.texture->refCount() != 1) return;
+    stopStreaming(it->second);
+    it->second.texture->release();
+    entries_.erase(it);
+}
+
 void TextureCache::removeAll() {
     // Textures still held elsewhere live on, without the cache.
     for (auto& [key, entry] : entries_) {

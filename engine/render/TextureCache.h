@@ -110,6 +110,9 @@ public:
 
     // Frees every texture that only the cache holds. Call after a scene change.
     void removeUnusedTextures();
+    // Frees that one texture now when only the cache holds it (pictures that come and go as
+    // a screen scrolls, which should not wait for the next scene change).
+    void removeUnused(const std::string& key);
     void removeAll();
     size_t size() const { return entries_.size(); }
     // GL memory the cached textures hold, 4 bytes a pixel (0 without graphics).

@@ -9,6 +9,10 @@
 
 #include "engine/base/Geometry.h"
 
+namespace engine {
+class Node;
+}
+
 namespace host {
 
 class AppHost;
@@ -42,6 +46,8 @@ private:
     void moveFingers(AppHost& host, double now);
     engine::Vec2 target(const std::string& screen);
     engine::Vec2 pointIn(float x0, float y0, float x1, float y1);
+    engine::Vec2 AnyButTheAnswer(const engine::Node& question);
+    void watchQuestion();
     float uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
     bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
     void record(double now, const char* command, engine::Vec2 p, int finger);
@@ -57,6 +63,8 @@ private:
     bool away_ = false;  // in the background, coming back next frame
     std::string screen_;
     std::map<std::string, long> perScreen_;
+    long questionsAsked_ = 0, questionsPassed_ = 0;
+    int questionFor_ = 0;  // the photo the open question stands before (-1: none), 0: closed
 };
 
 }  // namespace host

@@ -8,17 +8,23 @@ void salon_page_message(const char* text);
 int salon_page_share(const char* path, const char* name);
 }
 
+namespace {
+// What the parent's device calls the photo.
+constexpr const char* kSharedName = "Beauty Salon photo.png";
+}  // namespace
+
 namespace web {
 
-PageServices::PageServices(std::string writableDir, platform::HostServices* forward)
-    : writableDir_(std::move(writableDir)), forward_(forward) {}
+PageServices::PageServices(platform::HostServices* forward) : forward_(forward) {}
 
 void PageServices::request(const std::string& method) {
     if (forward_) forward_->request(method);
     if (method == "showExitDialog") {
         salon_page_exit_dialog();
     } else if (method == "ShowShareDailog") {
-        share();
+        // The picture is saved with her album; the sheet is offered from the album, behind
+        // the grown-ups' question, never at the moment of the photo.
+        engine::log("web: the picture is in her album, nothing leaves the page now");
     } else if (method == "showFullAd" || method == "moreApps" || method == "showBanner" ||
                method == "hideBanner") {
         engine::log("web: '%s' ignored (no advertising or app store in the page)", method.c_str());
@@ -27,12 +33,10 @@ void PageServices::request(const std::string& method) {
     }
 }
 
-void PageServices::share() {
-    const char* name = "Image_Save.png";
-    std::string saved = writableDir_ + "/" + name;
-    if (!salon_page_share(saved.c_str(), name)) {
-        engine::warn("web: no saved picture at '%s' to share", saved.c_str());
-        salon_page_message("Your picture could not be saved, so there is none to share.");
+void PageServices::sharePicture(const std::string& path) {
+    if (!salon_page_share(path.c_str(), kSharedName)) {
+        engine::warn("web: no photo at '%s' to share", path.c_str());
+        salon_page_message("The photo could not be read, so there is none to share.");
     }
 }
 

@@ -39,6 +39,7 @@ void salon_page_cannot_run(const char* reason);
 int salon_page_newest_webgl();
 void salon_page_goodbye();
 void salon_page_persist();
+void salon_page_keep_storage();
 int salon_page_dialog_back();
 void salon_page_replay_done(int failed);
 }
@@ -196,7 +197,7 @@ int start(int argc, char** argv) {
     // WebGL clears a texture's fresh storage before a partial upload: bands would cost twice.
     director.textureCache().setWholeUploads(true);
     director.setAudio(std::make_unique<web::PageAudio>(g.options.host.assetRoot, g.trace.get()));
-    g.services = std::make_unique<web::PageServices>(g.options.host.writableDir, g.trace.get());
+    g.services = std::make_unique<web::PageServices>(g.trace.get());
     platform::setHostServices(g.services.get());
     // The page shows stdout as the console's ordinary lines and stderr as its warnings.
     host::connectTrace(*g.trace, app, stdout);
@@ -204,6 +205,11 @@ int start(int argc, char** argv) {
     director.files().setWriteObserver([](const std::string& name) {
         game->trace->file(name);
         salon_page_persist();
+        static bool asked = false;
+        if (name == "album.txt" && !asked) {
+            asked = true;
+            salon_page_keep_storage();
+        }
     });
 
     g.player = std::make_unique<host::ScriptPlayer>(std::move(*commands),

@@ -80,24 +80,6 @@ mergeInto(LibraryManager.library, {
         SalonPage.nextSave();
       });
     },
-
-    // A grown-up's task before anything leaves the page: a multiplication, said in words and
-    // shown in numbers, with four numbered answers. Only the right one calls `pass`.
-    words: ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'],
-    gate: function (pass) {
-      const a = 3 + Math.floor(Math.random() * 7), b = 3 + Math.floor(Math.random() * 7);
-      const right = a * b;
-      const answers = [right, right + a, right - b, right + 10].sort(() => Math.random() - 0.5);
-      const question = 'For grown-ups: what is ' + SalonPage.words[a] + ' times ' +
-                       SalonPage.words[b] + '?\n' + a + ' \u00d7 ' + b + ' = ?';
-      const buttons = answers.map(n => ({label: String(n), kind: 'answer'}));
-      buttons.push({label: 'Close', kind: 'close'});
-      SalonPage.dialog(question, buttons, i => {
-        const passed = answers[i] === right;
-        console.log('gate: ' + (passed ? 'passed' : i === answers.length ? 'closed' : 'wrong answer'));
-        if (passed) pass();
-      }, answers.length);
-    },
   },
 
   // True while an asset is still on its way (assets.js); asking fetches it first.
@@ -177,13 +159,27 @@ mergeInto(LibraryManager.library, {
     SalonPage.dialog(UTF8ToString(text), ['OK']);
   },
 
+  // Her first photo: the browser is asked to keep the site's storage instead of clearing it
+  // when space runs short (it may say no; WebKit still clears a site unused for seven days
+  // unless the game is on the home screen).
+  salon_page_keep_storage: function () {
+    if (!navigator.storage || !navigator.storage.persist) {
+      console.log('storage: this browser cannot be asked to keep the storage');
+      return;
+    }
+    navigator.storage.persist().then(kept => console.log('storage: asked to keep it: ' +
+                                                         (kept ? 'kept' : 'refused')),
+                                     () => console.log('storage: asked to keep it: refused'));
+  },
+
   salon_page_persist__deps: ['$SalonPage'],
   salon_page_persist: function () {
     SalonPage.persist();
   },
 
-  // The saved picture to the parent: the share sheet where the browser has one for files,
-  // else a download. False (0) when there is no picture to offer.
+  // A photo of her album to the parent (the game has asked its grown-ups' question): the share
+  // sheet where the browser has one for files, else a download. False (0) when there is no
+  // picture to offer.
   salon_page_share__deps: ['$SalonPage'],
   salon_page_share: function (path, name) {
     path = UTF8ToString(path);
@@ -207,14 +203,13 @@ mergeInto(LibraryManager.library, {
       console.log('share: offered ' + name + ' as a download');
     };
     if (navigator.canShare && navigator.canShare({files: [file]})) {
-      // The share sheet can send the picture to anyone: a grown-up opens it.
-      SalonPage.gate(() => navigator.share({files: [file], title: name})
+      navigator.share({files: [file], title: name})
           .then(() => console.log('share: shared ' + name))
           .catch(e => {
             // The parent closing the sheet is no failure; anything else falls back.
             if (e && e.name === 'AbortError') return;
             download();
-          }));
+          });
     } else {
       download();
     }

@@ -107,7 +107,8 @@ bool IsControl(const Node& node) {
     if (dynamic_cast<const engine::Layer*>(&node)) return false;
     return name.rfind("Btn_", 0) == 0 || name.rfind("Tool_", 0) == 0 ||
            name.rfind("Panel_", 0) == 0 || name.find("_Home") != std::string::npos ||
-           name.find("_Board") != std::string::npos || name.find("Title") != std::string::npos;
+           name.find("_Board") != std::string::npos || name.find("Title") != std::string::npos ||
+           name == "Album_Btn" || name.rfind("Album_Photo", 0) == 0;
 }
 
 void Collect(const Node& node, const std::string& path, float pixelAspect,
@@ -225,6 +226,8 @@ protected:
         tapOn("Btn_Setting");
         game->advance(1.5);
         look("settings");
+        tapOn("Btn_Share");  // a photo for the album
+        game->advance(1.5);
         game->back();
         EXPECT_TRUE(reach("Level_Screen", 3));
         game->advance(4);
@@ -245,6 +248,17 @@ protected:
         tapAndNote("Category_Btn1");
         look("dress-up strip");
         tapCells("Item_Scroll1", 2);
+        game->back();
+        EXPECT_TRUE(reach("Level_Screen", 3));
+        game->back();
+        EXPECT_TRUE(reach("MainScreen", 3));
+        game->advance(1);
+        tapOn("Album_Btn");
+        EXPECT_TRUE(reach("Album_Screen", 1));
+        game->advance(0.5);
+        look("album");
+        tapAndNote("Album_Photo1");
+        look("album photo");
         return looks;
     }
 };
@@ -274,6 +288,11 @@ TEST_F(ScreenShapes, EveryShapeIsFilledAndShowsWhatThePhoneShows) {
                     bare += c.r == 0 && c.g == 0 && c.b == 0;
                 }
             EXPECT_EQ(bare, 0) << "pixels left black";
+            // A child's finger finds the album: 44 CSS px and more on a 412 px wide phone.
+            for (const auto& [path, seen] : got.nodes)
+                if (path.ends_with("/Album_Btn")) {
+                    EXPECT_GE(seen.box.size.width * 412 / 768, 44);
+                }
             std::vector<const std::pair<const std::string, Seen>*> controls;
             for (const auto& entry : want.nodes) {
                 const auto& [path, was] = entry;

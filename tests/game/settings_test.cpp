@@ -176,9 +176,15 @@ TEST_F(PanelTest, ShareWritesTheImageThenAsksTheHostEvenWhenTheSaveFails) {
         tapOn("Btn_Share");
         c.mend();
         EXPECT_EQ(game->hostRequests(), std::vector<std::string>{"ShowShareDailog"});
+        // Nothing half-written anywhere; beside the picture only her album, where a write
+        // went through.
         std::vector<std::string> left;
-        for (const auto& entry : std::filesystem::directory_iterator(dir))
-            left.push_back(entry.path().filename().string());
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_FALSE(name.ends_with(".part")) << name;
+            if (entry.path().parent_path() == dir && name != "album" && name != "album.txt")
+                left.push_back(name);
+        }
         EXPECT_EQ(left, std::vector<std::string>{"Image_Save.png"});
         auto bytes = engine::FileSystem::readFile(file);
         ASSERT_TRUE(bytes.has_value());

@@ -99,6 +99,11 @@ public:
 
     void request(const std::string& method) override { requests_.push_back(method); }
     bool hasStore() const override { return store_; }
+    // A host that shares a photo by its file, as the page does; recorded as "share NAME".
+    bool sharesPictures() const override { return true; }
+    void sharePicture(const std::string& path) override {
+        requests_.push_back("share " + path.substr(path.find_last_of('/') + 1));
+    }
 
     // The last frame as shown, rows top-down (graphics only; empty otherwise).
     engine::Image screenshot() const;

@@ -34,7 +34,9 @@ monkey() {  # seed
   fi
   local reached
   reached=$(grep -o "screens reached [0-9]*" "$dir/out.txt" | awk '{print $3}')
-  [ "${reached:-0}" -ge "${MONKEY_SCREENS:-6}" ] || echo "FAIL seed $seed: $(grep reached "$dir/out.txt")"
+  [ "${reached:-0}" -ge "${MONKEY_SCREENS:-7}" ] || echo "FAIL seed $seed: $(grep reached "$dir/out.txt")"
+  grep -q "question asked [0-9]* times, got past 0$" "$dir/out.txt" ||
+    echo "FAIL seed $seed: $(grep question "$dir/out.txt")"
   grep "^monkey:" "$dir/out.txt" | sed "s/^/  /"
 }
 export -f run monkey

@@ -525,63 +525,43 @@ class PageTest(unittest.TestCase):
             time.sleep(0.3)
 
     def answer(self, page, which):
-        """Presses a button of the open dialog: 'right', 'wrong' or its label."""
-        page.evaluate(
-            "(which => { const q = /(\\d+) \u00d7 (\\d+)/.exec("
-            "document.getElementById('dialog-text').textContent);"
-            " const right = q ? String(q[1] * q[2]) : null;"
-            " const b = [...document.querySelectorAll('#dialog-buttons button')].find(b =>"
-            " which === 'right' ? b.textContent === right : which === 'wrong' ?"
-            " b.className === 'answer' && b.textContent !== right : b.textContent === which);"
-            f" b.click(); }})({json.dumps(which)})")
+        """Taps an answer of the game's grown-ups' question: 'right' or 'wrong'."""
+        question = find_node(self.dump(page), "Question")
+        answers = [n for n in question["children"] if n["name"].startswith("Question_Answer")]
+        pick = [a for a in answers if (a["tag"] == question["tag"]) == (which == "right")]
+        self.tap(page, centre(pick[0]))
 
     @chromium_only
-    def test_a_grown_ups_question_stands_before_the_share_sheet_and_saves_are_all_kept(self):
+    def test_photos_are_kept_and_the_share_sheet_waits_in_the_album_behind_the_question(self):
         page = self.open_page()
         page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         # A browser with a share sheet, as on a phone.
-        page.evaluate("navigator.canShare = () => true;"
-                      " navigator.share = d => { console.log('sheet: ' + d.files[0].name);"
-                      " return Promise.resolve(); }")
+        sheet = ("navigator.canShare = () => true;"
+                 " navigator.share = d => { console.log('sheet: ' + d.files[0].name);"
+                 " return Promise.resolve(); }")
+        page.evaluate(sheet)
+        self.addCleanup(lambda: page.evaluate(
+            "new Promise(r => { for (const f of ['settings.txt', 'album.txt'])"
+            " try { Module.FS.unlink('/save/' + f); } catch (e) {}"
+            " Module.FS.syncfs(false, r); })"))
         self.wait_scene(page, "MainScreen")
         for point, screen in (((595, 200), "Level_Screen"), ((682, 565), "Mackup_view")):
-            time.sleep(0.3)
-            self.tap(page, point)
-            self.wait_scene(page, screen)
+            self.tap_into(page, point, screen)
         time.sleep(1.0)
         self.tap_node(page, "Btn_Setting")
         self.wait_still(page, "Btn_Share")
-        sheets = lambda: len([t for _, t in page.console_lines() if t == "sheet: Image_Save.png"])
-        for which, said, opened in (("wrong", "gate: wrong answer", 0), ("Close", "gate: closed", 0),
-                                    ("right", "gate: passed", 1)):
-            with self.subTest(answer=which):
-                self.tap_node(page, "Btn_Share")
-                self.assertTrue(page.wait_for_console("dialog: For grown-ups: what is", 5))
-                self.answer(page, which)
-                self.assertTrue(page.wait_for_console(said, 5))
-                time.sleep(0.5)
-                self.assertEqual(sheets(), opened)
-        # The back key closes the question as Close does.
-        self.tap_node(page, "Btn_Share")
-        self.assertTrue(page.wait_for_console("dialog: For grown-ups", 5))
-        self.press_back(page)
-        self.assertTrue(page.wait_for_console("gate: closed", 5))
-        self.assertEqual(sheets(), 1)
-
-        # Two shares and a switch in quick succession (as soon as each button takes a tap
-        # again): each share saves twice at once, the file and the offer.
-        time.sleep(0.5)
-        files = len([e for e in page.trace() if e["event"] == "file"])
+        sheets = lambda: len([t for _, t in page.console_lines() if t.startswith("sheet: ")])
+        # Two photos and a switch in quick succession (as soon as each button takes a tap
+        # again); nothing is offered to share at the moment of a photo.
         for _ in range(2):
             self.tap_node(page, "Btn_Share")
-            self.answer(page, "Close")
             time.sleep(0.45)
         self.tap_node(page, "Btn_Music")
         self.assertTrue(page.wait_for_console('"name":"settings.txt"', 5))
-        self.assertEqual(len([e for e in page.trace() if e["event"] == "file"]), files + 3)
+        self.assertTrue(page.wait_for_console("storage: asked to keep it", 5))
+        self.assertEqual(sheets(), 0)
         time.sleep(2.0)
-        overlapping = [t for _, t in page.console_lines() if "in flight" in t]
-        self.assertEqual(overlapping, [])
+        self.assertEqual([t for _, t in page.console_lines() if "in flight" in t], [])
         scenes = len([e for e in page.trace() if e["event"] == "scene"])
         page.open(f"{self.browser.origin}/index.html?trace=1")
         deadline = time.time() + 60
@@ -589,11 +569,49 @@ class PageTest(unittest.TestCase):
             self.assertLess(time.time(), deadline, "the page did not start again")
             time.sleep(0.2)
         self.assertEqual(page.read_file("/save/settings.txt"), b"music off\nsound on\n")
-        self.assertGreater(len(page.read_file("/save/Image_Save.png")), 1000)
+        self.assertEqual(page.read_file("/save/album.txt"), b"1\n2\n")
+        self.assertEqual(page.read_file("/save/album/2.png"), page.read_file("/save/Image_Save.png"))
+
+        # In the album: the big view's share waits for the game's own question.
+        page.evaluate(sheet)
+        deadline = time.time() + 60
+        while not find_node(self.dump(page), "Album_Btn"):
+            self.assertLess(time.time(), deadline, "no main menu after the reload")
+            time.sleep(0.3)
+        time.sleep(0.5)
+        self.tap_node(page, "Album_Btn")
+        deadline = time.time() + 30
+        while not find_node(self.dump(page), "Album_Photo2"):
+            self.assertLess(time.time(), deadline, "no album with her photos")
+            time.sleep(0.3)
+        time.sleep(0.5)
+        self.tap_node(page, "Album_Photo2")
+        time.sleep(0.3)
+        for leave, said in (("wrong", "question: wrong answer"), ("close", "question: closed"),
+                            ("back", "question: closed")):
+            with self.subTest(leave=leave):
+                asked = len([t for _, t in page.console_lines() if "question: " in t])
+                self.tap_node(page, "Btn_Share")
+                time.sleep(0.3)
+                if leave == "wrong":
+                    self.answer(page, "wrong")
+                elif leave == "close":
+                    self.tap_node(page, "Question_Close")
+                else:
+                    self.press_back(page)
+                deadline = time.time() + 5
+                while len([t for _, t in page.console_lines() if "question: " in t]) < asked + 2:
+                    self.assertLess(time.time(), deadline, said)
+                    time.sleep(0.1)
+                last = [t for _, t in page.console_lines() if "question: " in t][-1]
+                self.assertIn(said, last)
+                self.assertEqual(sheets(), 0)
+        self.tap_node(page, "Btn_Share")
+        time.sleep(0.3)
+        self.answer(page, "right")
+        self.assertTrue(page.wait_for_console("sheet: Beauty Salon photo.png", 5))
+        self.assertEqual(sheets(), 1)
         self.assertEqual(page.exceptions(), [])
-        # The tests after this one start with the switches on again.
-        page.evaluate("new Promise(r => { Module.FS.unlink('/save/settings.txt');"
-                      " Module.FS.syncfs(false, r); })")
 
     def scenes_since(self, page, count):
         """The scene events after the first `count` of the page (a reload keeps the lines)."""

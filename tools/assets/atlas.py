@@ -43,12 +43,14 @@ GROUPS = (
             'mackup_panel_*.png', 'Move_*.png', 'Spa_soupstand.png', 'Spa_panel_*.png',
             'Spa_Panel*.png', 'Spa_cuketable.png', 'Spa_mask_box*.png', 'Spa_brush[0-9].png',
             'Spa_eyeBro.png', 'Spa_needle.png', 'Spa_soap.png', 'Spa_MovePimpleRemover.png',
-            'Spa_Stemmer.png', 'Spa_Moveplucker_*.png', 'fx_sparkle.png', 'bl.plist#*')),
+            'Spa_Stemmer.png', 'Spa_Moveplucker_*.png', 'fx_sparkle.png', 'bl.plist#*',
+            'Album_Flash.png')),
     ('menu', ('Main_*.png', 'More_Button.png')),
     ('selection', ('Level_*.png',)),
     ('spa', ('Spa_*.png', 'spa_*.png', 'spasection_*.png', 'HairCut*.png', 'Face_Durtmask*.png')),
     ('makeup', ('Mackup_*.png',)),
     ('dressup', ('Dressup*.png', 'DressUp*.png')),
+    ('album', ('Album_*.png', 'Question_*.png')),
 )
 
 

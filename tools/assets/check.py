@@ -486,8 +486,11 @@ def main(argv=None):
         with open(m) as f:
             lists.append([l.rstrip('\n') for l in f if l.strip()])
     names = lists[0]
+    # The shared list names what the game was first made of; the game's own list may name
+    # more (what it has grown since), never less.
     for other, path in zip(lists[1:], a.manifest[1:]):
-        check('manifest copy matches %s' % path, sorted(other) == sorted(names))
+        check('every name of %s is in the game\'s list' % path, set(other) <= set(names),
+              ', '.join(sorted(set(other) - set(names))))
     check('manifest names are unique', len(set(names)) == len(names))
     for n in names + ['icon.png']:
         check('exists %s' % n, os.path.isfile(os.path.join(a.assets, n)))

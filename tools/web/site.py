@@ -51,6 +51,7 @@ SCREENS = (
              "applying_mask.mp3", "cucumber.mp3", "plucker.mp3", "test4.mp3")),
     ("makeup", ("atlas-makeup-*", "Mackup*", "mackup*", "Brush_*.png", "makeup.mp3")),
     ("dressup", ("atlas-dressup-*", "Dressup*", "DressUp*", "dressup*")),
+    ("album", ("atlas-album-*", "Album_*", "Question_*")),
     ("rest", ("*",)),
 )
 

@@ -19,6 +19,7 @@ from . import legwear as LG
 from . import ui as U
 from . import screens as SC
 from . import kids as KD
+from . import album as AL
 from .girl import framed, BIG, DRESS
 
 CELL = (80, 89)         # strip cells: 80 x 80 on screen under the strip's squeeze
@@ -388,6 +389,27 @@ for name, col, ic in BUTTONS:
 add('Non_Button.png', 'ui', 48, 53, centred(U.none_sign), stretch=STRIP)
 add('scrollbar_horizontal.png', 'ui', 11, 11, lambda c, im: U.scrollbar(c, 11, 11))
 add('scrollbar_vertical.png', 'ui', 11, 11, lambda c, im: U.scrollbar(c, 11, 11))
+
+# ------------------------------------------------------------ her album and the grown-ups' question
+
+add('Main_Album.png', 'menus', 110, 110, centred(AL.album_button))
+add('Album_background.png', 'album', 768, 1024, background(AL.background), stretch=BACKGROUND)
+add('Album_Frame.png', 'album', 220, 290, centred(lambda c: AL.thumbnail_frame(c, 220, 290, 196, 261, 8)))
+add('Album_Empty.png', 'album', 460, 380, centred(lambda c: U.fit(c, AL.empty_album, 450, 370)))
+add('Album_Shade.png', 'album', 16, 16, lambda c, im: (c.rectangle(-9, -9, 18, 18), fill(c, P.INK, 0.82)))
+add('Album_Flash.png', 'ui', 16, 16, lambda c, im: (c.rectangle(-9, -9, 18, 18), fill(c, P.WHITE)))
+add('Album_Wear.png', 'album', 100, 100, lambda c, im: U.round_button(c, P.HOT_PINK, AL.icon_dress, 46))
+add('Album_Delete.png', 'album', 100, 100, lambda c, im: U.round_button(c, P.RED, AL.icon_bin, 46))
+add('Album_Close.png', 'album', 100, 100, lambda c, im: U.round_button(c, P.GREY, AL.icon_cross, 46))
+add('Album_Full.png', 'album', 400, 300, centred(lambda c: U.fit(c, AL.album_full, 390, 290)))
+add('Album_NoRoom.png', 'album', 400, 300, centred(lambda c: U.fit(c, AL.no_room, 390, 290)))
+add('Question_Board.png', 'album', 700, 440, centred(lambda c: AL.question_board(c, 690, 430)))
+add('Question_Answer.png', 'album', 136, 112, centred(lambda c: AL.answer_button(c, 126, 100)))
+for d in '0123456789':
+    add('Question_%s.png' % d, 'album', 48, 68, centred(AL.glyph(d)))
+add('Question_Times.png', 'album', 56, 68, centred(AL.glyph('\u00d7')))
+add('Question_Equals.png', 'album', 56, 68, centred(AL.glyph('=')))
+add('Question_Ask.png', 'album', 56, 68, centred(AL.glyph('?')))
 
 # ------------------------------------------------------------ splash, main menu, selection
 

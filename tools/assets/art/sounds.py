@@ -212,6 +212,15 @@ def snip(w, mp3):
     finish(w, mix(w, [a, b, c]), mp3, -1.5)
 
 
+def shutter(w, mp3):
+    # A camera's two clicks (the shutter opening and closing) over a short whirr.
+    a = tone(w, 0.018, 0, 'whitenoise', 0.7, 0.001, 0.016, extra=('highpass', 2500))
+    b = tone(w, 0.03, '2400-900', 'square', 0.25, 0.001, 0.028, extra=('lowpass', 5000))
+    c = tone(w, 0.02, 0, 'whitenoise', 0.6, 0.001, 0.018, delay=0.09, extra=('highpass', 1800))
+    d = tone(w, 0.12, '300-520', 'sawtooth', 0.12, 0.01, 0.1, delay=0.03, extra=('lowpass', 1200))
+    finish(w, mix(w, [a, b, c, d]), mp3, -1.5)
+
+
 def pop(w, mp3):
     a = tone(w, 0.13, '760-140', 'sine', 0.8, 0.001, 0.125)
     b = tone(w, 0.015, 0, 'whitenoise', 0.4, 0.001, 0.014, extra=('lowpass', 3000))
@@ -317,6 +326,7 @@ EFFECTS = {
     'title.mp3': title,
     'test4.mp3': fanfare,
     'plucker.mp3': snip,
+    'shutter.mp3': shutter,
     'p4_pimle.mp3': pop,
     'cucumber.mp3': squish,
     'soap_mask.mp3': lambda w, o: noise_loop(w, o, 2.0, 'pinknoise', ['bandpass', 1600, '1.2q'], ('7', '70')),
