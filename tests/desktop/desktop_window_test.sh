@@ -177,7 +177,10 @@ else
   for copy in "${copies[@]}"; do
     grep -qF "pictures folder as $copy" "$work/err" || fail "a dialog names '$copy'"
   done
-  cmp -s "${copies[1]}" "$work/share/Image_Save.png" || fail "the last copy is the last picture saved"
+  # The newest by time: two shares within one second are named "... 10-15-42.png" and
+  # "... 10-15-42 (2).png", which a glob sorts the other way round.
+  last=$(ls -t "${copies[@]}" | head -1)
+  cmp -s "$last" "$work/share/Image_Save.png" || fail "the last copy is the last picture saved"
 fi
 ( cd "$work/share" && XDG_PICTURES_DIR=$work/no-pictures expect_status 0 "sharing without a pictures folder" \
     salon --assets "$assets" --seed 5 --script ../share.txt --writable "$work/share" )
