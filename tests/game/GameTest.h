@@ -24,6 +24,15 @@ protected:
         game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
         game->start();
     }
+    // The game started again on the same writable folder, as after a reload or a new process.
+    void launchOn(const std::string& writableDir, bool graphics = false) {
+        testing_support::GameHarness::Options options;
+        options.writableDir = writableDir;
+        options.graphics = graphics;
+        game.reset();
+        game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
+        game->start();
+    }
     // Runs frames until the named screen is up (at most `seconds`).
     bool reach(const std::string& screen, double seconds = 10) {
         for (double t = 0; t < seconds; t += 1.0 / 60) {

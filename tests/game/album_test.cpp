@@ -30,14 +30,7 @@ namespace {
 class AlbumTest : public ActivityTest {
 protected:
     void SetUp() override { restart(); }
-    void restart(bool graphics = false) {
-        testing_support::GameHarness::Options options;
-        options.writableDir = folder.path();
-        options.graphics = graphics;
-        game.reset();
-        game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
-        game->start();
-    }
+    void restart(bool graphics = false) { launchOn(folder.path(), graphics); }
     std::string dir() const { return folder.path(); }
     std::string read(const std::string& name) const {
         auto bytes = engine::FileSystem::readFile(dir() + "/" + name);

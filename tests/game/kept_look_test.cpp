@@ -32,13 +32,8 @@ protected:
     void SetUp() override { restart(); }
     // The director outlives the test: its observer must not call into a test that is gone.
     void TearDown() override { Director::instance().files().setWriteObserver({}); }
-    // A game started again on the same writable folder, as after a reload or a new process.
     void restart() {
-        testing_support::GameHarness::Options options;
-        options.writableDir = folder.path();
-        game.reset();
-        game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
-        game->start();
+        launchOn(folder.path());
         writes = 0;
         Director::instance().files().setWriteObserver([this](const std::string& name) {
             if (name == "look.txt") ++writes;

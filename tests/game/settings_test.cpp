@@ -307,13 +307,7 @@ namespace {
 // A game started again on the same writable folder, as after a reload or a new process.
 class KeptTogglesTest : public PanelTest {
 protected:
-    void restart() {
-        testing_support::GameHarness::Options options;
-        options.writableDir = folder.path();
-        game.reset();
-        game = std::make_unique<testing_support::GameHarness>(host::gameEntry(), options);
-        game->start();
-    }
+    void restart() { launchOn(folder.path()); }
     void write(const std::string& text) {
         std::string path = folder.path() + "/settings.txt";
         ASSERT_FALSE(engine::FileSystem::writeFileWhole(
