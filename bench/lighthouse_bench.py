@@ -52,8 +52,8 @@ def installed():
         print("  lighthouse: not installed (npm ci took over 10 minutes); its figures are left out")
         return False
     if done.returncode != 0:
-        print("  lighthouse: not installed (npm ci failed: "
-              f"{(done.stderr or done.stdout).strip().splitlines()[-1:]}); its figures are left out")
+        why = [line for line in (done.stderr or done.stdout).splitlines() if line.strip()][:2]
+        print(f"  lighthouse: not installed (npm ci failed: {' / '.join(why)}); its figures are left out")
     return done.returncode == 0 and os.path.exists(LIGHTHOUSE)
 
 
