@@ -513,6 +513,13 @@ class PageTest(unittest.TestCase):
     def tap_node(self, page, name):
         self.tap(page, centre(find_node(self.dump(page), name)))
 
+    def wait_node(self, page, name, timeout, why):
+        """Until the running scene has the node; fails with `why` after `timeout` seconds."""
+        deadline = time.time() + timeout
+        while not find_node(self.dump(page), name):
+            self.assertLess(time.time(), deadline, why)
+            time.sleep(0.3)
+
     def wait_still(self, page, name, timeout=30):
         """Until the node has come to rest: under a loaded software GPU frames, and the game's
         time with them, come slowly, so an animation's end is waited for, not slept."""
@@ -574,16 +581,10 @@ class PageTest(unittest.TestCase):
 
         # In the album: the big view's share waits for the game's own question.
         page.evaluate(sheet)
-        deadline = time.time() + 60
-        while not find_node(self.dump(page), "Album_Btn"):
-            self.assertLess(time.time(), deadline, "no main menu after the reload")
-            time.sleep(0.3)
+        self.wait_node(page, "Album_Btn", 60, "no main menu after the reload")
         time.sleep(0.5)
         self.tap_node(page, "Album_Btn")
-        deadline = time.time() + 30
-        while not find_node(self.dump(page), "Album_Photo2"):
-            self.assertLess(time.time(), deadline, "no album with her photos")
-            time.sleep(0.3)
+        self.wait_node(page, "Album_Photo2", 30, "no album with her photos")
         time.sleep(0.5)
         self.tap_node(page, "Album_Photo2")
         time.sleep(0.3)
