@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +58,26 @@ namespace {
 using bench::Median;
 using bench::Ms;
 using bench::Worst;
+
+// A finger moves a few design units a frame (a brisk one: 24 units at 60 frames a second is a
+// screen's height in under a second), so a stroke is measured as a child makes it, and not
+// as a jump across the screen in one move event (hundreds of brush stamps at once).
+constexpr float kFingerStep = 24;
+
+// Frames a finger takes from `from` to `to`.
+int ReachFrames(Vec2 from, Vec2 to) {
+    return std::max(1, static_cast<int>(std::ceil(from.distance(to) / kFingerStep)));
+}
+Vec2 Along(Vec2 from, Vec2 to, int frame) {
+    float t =
+        std::min(1.f, static_cast<float>(frame + 1) / static_cast<float>(ReachFrames(from, to)));
+    return from + (to - from) * t;
+}
+// Back and forth over `steps` positions, so a long state never jumps back to its start.
+float BackAndForth(int i, int steps) {
+    int k = i % (2 * steps);
+    return static_cast<float>(k < steps ? k : 2 * steps - k);
+}
 
 long PeakResidentKb() {
     std::FILE* f = std::fopen("/proc/self/status", "r");
@@ -260,6 +281,17 @@ private:
               strokeCalls_.empty() ? -1 : Median(strokeCalls_), Median(fill)});
         strokeCalls_.clear();
     }
+    // The held tool carried from `from` to `to`, a frame a finger's step: the first touch of
+    // the face (its snapshot) is one of these frames.
+    void reach(const std::string& state, Vec2 from, Vec2 to) {
+        const int frames = ReachFrames(from, to);
+        measure(
+            state, [&](int i) { return i < frames; },
+            [&](int i) {
+                Vec2 p = Along(from, to, i);
+                strokeMove(p.x, p.y);
+            });
+    }
     // A move of a held finger, its own draw calls counted apart from the frame's.
     void strokeMove(float x, float y) {
         gl_->flush();
@@ -308,13 +340,14 @@ private:
             Vec2 at = tool->parent()->convertToWorldSpace(tool->position());
             game_->touchDown(at.x, at.y);
             game_->step();
+            const std::string name = "spa page " + std::to_string(page) + ", " + tool->name();
+            const Vec2 face{300.f, 480.f};
+            reach(name + " to the face", at, face);
             Vec2 last;
-            measure("spa page " + std::to_string(page) + ", " + tool->name() + " stroke", {},
-                    [&](int i) {
-                        last = {300.f + static_cast<float>(i % 40) * 4,
-                                480.f + static_cast<float>(i % 7) * 6};
-                        strokeMove(last.x, last.y);
-                    });
+            measure(name + " stroke", {}, [&](int i) {
+                last = {face.x + BackAndForth(i, 40) * 4, face.y + BackAndForth(i, 7) * 6};
+                strokeMove(last.x, last.y);
+            });
             game_->touchUp(last.x, last.y);
             settle(0.5);
         }
@@ -352,9 +385,14 @@ private:
         Vec2 button = centre(*v->Panel_Lipstick);
         game_->touchDown(button.x, button.y);
         game_->step();
-        measure("makeup, lipstick painting", {},
-                [&](int i) { strokeMove(320.f + static_cast<float>(i % 10) * 5, 381.5f); });
-        game_->touchUp(370, 381.5f);
+        const Vec2 lips{320.f, 381.5f};
+        reach("makeup, lipstick to the lips", button, lips);
+        float x = lips.x;
+        measure("makeup, lipstick painting", {}, [&](int i) {
+            x = lips.x + BackAndForth(i, 10) * 5;
+            strokeMove(x, lips.y);
+        });
+        game_->touchUp(x, lips.y);
         settle(0.5);
     }
 

@@ -32,6 +32,9 @@ struct BlendFunc {
         return dst == blend::ONE || dst == blend::ONE_MINUS_SRC_ALPHA ||
                dst == blend::ONE_MINUS_SRC_COLOR;
     }
+    // True when it can only take away what is there (an eraser's pair): drawn with it, a
+    // transparent pixel stays transparent.
+    constexpr bool onlyTakesAway() const { return src == blend::ZERO; }
 };
 
 }  // namespace engine

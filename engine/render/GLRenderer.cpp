@@ -288,6 +288,13 @@ void GLRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad
     const Surface& surface = current();
     Rect shown(0, 0, surface.design.width, surface.design.height);
     if (scissors_.size() > surface.scissorBase) shown = intersect(shown, scissors_.back());
+    // An eraser has nothing to take where a target is still transparent: a stroke's stamps
+    // off the painted part (a finger's long first move from the panel) cost no fill.
+    const bool erasing = surface.target && blend.onlyTakesAway();
+    if (erasing) {
+        shown = intersect(shown, surface.target->drawnArea());
+        if (shown.size.width <= 0 || shown.size.height <= 0) return;
+    }
     auto visible = [&](const Quad& q) {
         Rect b = Bounds(q);
         return b.maxX() > shown.minX() && b.minX() < shown.maxX() && b.maxY() > shown.minY() &&
@@ -308,7 +315,8 @@ void GLRenderer::drawQuads(const Texture2D* texture, BlendFunc blend, const Quad
     for (size_t i = first; i < count; ++i) {
         if (i > first && !visible(quads[i])) continue;
         pixelsFilled_ += ShownArea(quads[i], shown) * pixelsPerUnit;
-        if (surface.target) surface.target->noteDrawn(intersect(Bounds(quads[i]), shown));
+        if (surface.target && !erasing)
+            surface.target->noteDrawn(intersect(Bounds(quads[i]), shown));
         pending_.push_back(quads[i]);
         if (oneCallPerQuad_) drawBatch();
     }

@@ -69,6 +69,30 @@ TEST_F(RenderTargetTest, KnowsTheAreaDrawnIntoSinceItWasClearedTransparent) {
     EXPECT_EQ(area(), (std::vector<float>{0, 0, 32, 32}));
 }
 
+// An eraser's pair only takes away: where nothing was drawn it has nothing to do, so it
+// neither costs fill there nor widens what the target shows.
+TEST_F(RenderTargetTest, AnEraserTakesAwayOnlyWhereSomethingWasDrawn) {
+    const BlendFunc erase{blend::ZERO, blend::ONE_MINUS_SRC_ALPHA};
+    RenderTarget target(renderer_.get(), Size(32, 32));
+    renderer_->pushTarget(target);
+    draw(nullptr, rectQuad(0, 0, 8, 8, kBlue), erase);  // still transparent: nothing to take
+    renderer_->flush();
+    EXPECT_EQ(renderer_->drawCalls(), 0u);
+    draw(nullptr, rectQuad(4, 4, 16, 16, kRed));
+    renderer_->flush();
+    renderer_->resetStats();
+    draw(nullptr, rectQuad(24, 24, 8, 8, kBlue), erase);  // beside the red: nothing there
+    draw(nullptr, rectQuad(0, 0, 8, 8, kBlue), erase);    // over the red's corner
+    renderer_->popTarget();
+    EXPECT_EQ(renderer_->quadsDrawn(), 1u);
+    Rect r = target.drawnArea();
+    EXPECT_EQ((std::vector<float>{r.minX(), r.minY(), r.size.width, r.size.height}),
+              (std::vector<float>{4, 4, 16, 16}));
+    Image pixels = target.readPixels();
+    EXPECT_TRUE(near(at(pixels, 6, 6), kClear)) << "the corner is erased";
+    EXPECT_TRUE(near(at(pixels, 12, 12), kRed));
+}
+
 TEST_F(RenderTargetTest, ClearReplacesEverythingInDrawingOrder) {
     RenderTarget target(renderer_.get(), Size(32, 32));
     renderer_->pushTarget(target);

@@ -98,10 +98,14 @@ TEST_F(SnapshotEraserTest, OneSegmentIsOneDrawCallAndStillPointsStampOnce) {
         painter_.stroke({300, 300}, {300, 300.5f}, [&](Vec2 p) { brush_->setPosition(p); });
     EXPECT_EQ(stamps, 1) << "a segment shorter than a unit";
     gl.resetStats();
-    stamps = painter_.stroke({100, 700}, {700, 700}, [&](Vec2 p) { brush_->setPosition(p); });
-    EXPECT_EQ(stamps, 601);
+    stamps = painter_.stroke({150, 700}, {600, 700}, [&](Vec2 p) { brush_->setPosition(p); });
+    EXPECT_EQ(stamps, 451);
     EXPECT_EQ(gl.drawCalls(), 1u);
-    EXPECT_EQ(gl.quadsDrawn(), 601u);
+    EXPECT_EQ(gl.quadsDrawn(), 451u);
+    gl.resetStats();
+    stamps = painter_.stroke({10, 900}, {60, 900}, [&](Vec2 p) { brush_->setPosition(p); });
+    EXPECT_EQ(stamps, 51) << "off the snapshot, the stamps are still counted...";
+    EXPECT_EQ(gl.quadsDrawn(), 0u) << "...but have nothing to take away";
 
     gl.resetStats();
     painter_.stroke(
