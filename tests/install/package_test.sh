@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Debian package as scripts/package makes it, made into a temporary folder: its name and
+# The Debian package as scripts/package makes it (but packed faster), made into a temporary folder: its name and
 # version, the dependencies dpkg-shlibdeps found for what the game links, a stripped game and
 # every file under /usr. Arguments: the build folder, the version and the application id.
 set -u
@@ -9,7 +9,9 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
+# gzip in place of xz: the same files in half the time (pictures and sounds hardly shrink).
+cpack --config "$build/CPackConfig.cmake" -B "$work" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip \
+  >"$work/cpack.log" 2>&1 ||
   { echo "FAIL: cpack: $(tail -5 "$work/cpack.log")"; exit 1; }
 deb=$work/beauty-salon_${version}_amd64.deb
 [ -f "$deb" ] || { echo "FAIL: no $(basename "$deb") ($(ls "$work"))"; exit 1; }
