@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package as scripts/package makes it (but packed faster), made into a temporary folder: its name and
-# version, the dependencies dpkg-shlibdeps found for what the game links, a stripped game and
-# every file under /usr. Arguments: the build folder, the version and the application id.
+# The Debian package as scripts/package makes it (packed faster), made into a temporary
+# folder: its name and version, the dependencies dpkg-shlibdeps found for what the game
+# links, a stripped game and every file under /usr. Arguments: the build folder, the version
+# and the application id.
 set -u
 build=$(realpath "$1") version=$2 app_id=$3
 work=$(mktemp -d)
