@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 
@@ -17,6 +18,25 @@ void SnapshotEraser::snapshot(std::initializer_list<Node*> nodes) { snapshotAll(
 
 void SnapshotEraser::clear() {
     if (texture_) texture_->clear(0, 0, 0, 0);
+}
+
+void SnapshotEraser::warmUp() {
+    if (!texture_ || !brush_) return;
+    const Rect drawn = texture_->target().drawnArea();
+    if (drawn.size.width > 0 && drawn.size.height > 0) return;  // in use, so warm already
+    const Vec2 kept = brush_->position();
+    const BlendFunc erase = brush_->blendFunc();
+    const Size size = texture_->target().designSize();
+    brush_->setPosition(size.width * 0.5f, size.height * 0.5f);
+    if (begin()) {
+        brush_->setBlendFunc(BlendFunc::premultiplied());
+        draw(brush_);
+        brush_->setBlendFunc(erase);
+        stampBrush();
+        end();
+    }
+    brush_->setPosition(kept);
+    clear();
 }
 
 bool SnapshotEraser::begin() {

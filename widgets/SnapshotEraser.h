@@ -71,6 +71,11 @@ public:
 
     // Empties the texture to transparent.
     void clear();
+    // While the texture is still empty: draws the brush into it as a picture and then as an
+    // eraser, and empties it again. A driver makes its code for a target and a blend pair at
+    // the first draw with them (llvmpipe took a frame's time for it), so this moves that from
+    // the first touch of the face to the screen's build. Nothing drawn or shown changes.
+    void warmUp();
 
     engine::RenderTexture* texture() const { return texture_; }
     engine::Sprite* brush() const { return brush_; }

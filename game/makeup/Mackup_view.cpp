@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
 #include "game/Globals.h"
 #include "game/LookLayers.h"
 #include "game/ScreenKit.h"
@@ -178,6 +179,12 @@ void Mackup_view::BuildTools() {
     Erase_Brush->setPosition(-100, -100);
     addChild(Erase_Brush, -1000);
     Painter = SnapshotEraser(Paint_Texture, Erase_Brush);
+    // Once the entrance is over and its pictures are here, not in the frame the screen is built.
+    scheduleOnce(&Mackup_view::WarmUpPainter, 1.0f);
+}
+
+void Mackup_view::WarmUpPainter() {
+    if (!Director::instance().textureCache().loading()) Painter.warmUp();
 }
 
 void Mackup_view::SetTouch() {

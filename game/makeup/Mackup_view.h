@@ -29,6 +29,7 @@ public:
     bool init() override;
 
     void SetTouch();
+    void WarmUpPainter();
     void Next_Tap();
     void Prev_Tap();
     void StopEffect();
