@@ -358,7 +358,8 @@ LOOPS = ['soap_mask.mp3', 'p1_bubble on face.mp3', 'p1_p2_p4_shower.mp3', 'p3_st
          'applying_mask.mp3', 'bg.mp3']
 VOICES = ['amazing.mp3', 'bravo.mp3', 'excellent.mp3', 'fantastic.mp3', 'perfect.mp3', 'verygood.mp3',
           'thankyou.mp3', 'cool.mp3', '23_the pimples are gone.mp3', '25_a facial mask is my favourite.mp3',
-          '26_time to get my eyebrows trimmed now.mp3', 'spa.mp3', 'makeup.mp3', 'dressup_s.mp3']
+          '26_time to get my eyebrows trimmed now.mp3', 'spa.mp3', 'makeup.mp3', 'dressup_s.mp3',
+          'giggle.mp3', 'ooh.mp3', 'aah.mp3', 'hum.mp3']
 
 
 def decode(path):
