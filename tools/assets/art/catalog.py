@@ -199,7 +199,8 @@ def add_moods(make, lids, smile, cheeks, cheek_layer):
         shadow = K.SHADOWS[i - 1] if i else None
         for pattern, kind in ((lids, 'closed'), (smile, 'smile')):
             make(pattern % i, 'eyeBall',
-                 lambda c, f, kind=kind, shadow=shadow: G.draw_face_mood(c, f, kind, shadow=shadow))
+                 lambda c, f, kind=kind, shadow=shadow: G.draw_face_mood(c, f, kind, grow=0.75,
+                                                                         shadow=shadow))
     make(cheeks, cheek_layer, G.draw_rosy_cheeks)
 
 
