@@ -95,10 +95,11 @@ add('Spa_Body.png', 'spa', 640, 880, lambda c, im: S.draw_spa_body(c), SPA_BODY)
 add('spa_head_towel.png', 'spa', 460, 420, lambda c, im: S.draw_head_towel(c), (388.05, 727.69))
 add('Spa_Eyeopen.png', 'spa', 330, 150, big(lambda c, f: G.draw_open_eyes(c, f, K.IRIS_DEFAULT)), SPA_EYES)
 add('Spa_Eyeclose.png', 'spa', 330, 150, big(G.draw_closed_eyes), SPA_EYES)
-# Her faces over the spa's eyes, open or shut: the patch covers the whole open eye.
+# Her faces around the spa's eyes, open or shut, in lines only: the foam and masks painted
+# on her face show between them.
 for _kind in ('smile', 'giggle', 'squeeze', 'wince'):
     add('Spa_Eye%s.png' % _kind, 'spa', 330, 150,
-        big(lambda c, f, k=_kind: G.draw_face_mood(c, f, k, grow=5.5)), SPA_EYES)
+        big(lambda c, f, k=_kind: G.draw_mood_lines(c, f, k)), SPA_EYES)
 add('Spa_cheeks.png', 'spa', 380, 120, big(G.draw_rosy_cheeks), (384.05, 460.56))
 for i in (1, 2, 3):
     add('Face_Durtmask%d.png' % i, 'spa', 420, 480, lambda c, im, i=i: S.draw_dirt(c, i), SPA_FACE)

@@ -513,3 +513,43 @@ def draw_face_mood(c, f, kind, skin=P.SKIN, grow=1.5, shadow=None):
 def draw_rosy_cheeks(c, f):
     for x, y in CHEEKS:
         soft_spot(c, x, y, 44, 28, P.CHEEK, 0.42)
+
+
+def draw_mood_lines(c, f, kind, col=P.EYE_LINE):
+    """Her face in lines around the eyes only, for eyes drawn by another picture, open or
+    shut: nothing is covered but where a line goes."""
+    for s in (0, 1):
+        cx, cy = EYES[s]
+        sgn = -1 if s == 0 else 1  # towards the outer corner
+        soft = mix(col, P.SKIN, 0.3)
+        if kind in ('smile', 'giggle'):
+            # cheeks pushed up under the eye
+            y = cy - EYE_R[1] - 9
+            ribbon(c, [(cx - 28, y - 4), (cx, y + 5), (cx + 28, y - 4)], taper(f.lw(4.2), f.lw(1.2)), n=4)
+            fill(c, soft)
+            if kind == 'giggle':
+                for k in (0, 1, 2):
+                    a = -0.5 + 0.5 * k
+                    bx, by = cx + sgn * (EYE_R[0] + 8), cy + a * 16
+                    ribbon(c, [(bx, by), (bx + sgn * 11, by + a * 8)], taper(f.lw(3), f.lw(1)), n=2)
+                    fill(c, soft)
+        elif kind in ('squeeze', 'wince'):
+            # creases of eyes shut tight, out from the outer corner and over the lid
+            for dy in (9, -9):
+                bx = cx + sgn * (EYE_R[0] + 4)
+                ribbon(c, [(bx, cy + dy * 0.3), (bx + sgn * 18, cy + dy * 1.4)], taper(f.lw(4.6), f.lw(1.2)), n=2)
+                fill(c, soft)
+            ribbon(c, [(cx - 22, cy + EYE_R[1] + 2), (cx, cy + EYE_R[1] + 7), (cx + 22, cy + EYE_R[1] + 2)],
+                   taper(f.lw(2.6), f.lw(0.8)), n=4)
+            fill(c, soft)
+            if kind == 'wince' and s == 1:
+                # a little drop at the temple: that one stung
+                x, y = cx + EYE_R[0] + 22, cy + EYE_R[1] + 4
+                c.new_path()
+                c.move_to(x, y + 14)
+                c.curve_to(x + 9, y, x + 8, y - 10, x, y - 10)
+                c.curve_to(x - 8, y - 10, x - 9, y, x, y + 14)
+                c.close_path()
+                paint(c, P.rgb('#BFE6FF'), lw=f.lw(2))
+        else:
+            raise ValueError(kind)
