@@ -201,7 +201,7 @@ def add_moods(make, lids, smile, cheeks, cheek_layer):
         for pattern, kind in ((lids, 'closed'), (smile, 'smile')):
             make(pattern % i, 'eyeBall',
                  lambda c, f, kind=kind, shadow=shadow: G.draw_face_mood(c, f, kind, grow=0.75,
-                                                                         shadow=shadow))
+                                                                         shadow=shadow, within=True))
     make(cheeks, cheek_layer, G.draw_rosy_cheeks)
 
 

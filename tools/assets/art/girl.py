@@ -505,9 +505,16 @@ def draw_expression(c, f, kind, col=P.EYE_LINE):
             raise ValueError(kind)
 
 
-def draw_face_mood(c, f, kind, skin=P.SKIN, grow=1.5, shadow=None):
+def draw_face_mood(c, f, kind, skin=P.SKIN, grow=1.5, shadow=None, within=False):
+    """Shut or smiling eyes over open ones; `within` keeps every line inside the openings,
+    for faces painted around their eyes."""
     draw_lid_patch(c, f, skin, grow, shadow)
+    c.save()
+    if within:
+        eyes_path(c, grow)
+        c.clip()
     draw_expression(c, f, kind)
+    c.restore()
 
 
 def draw_rosy_cheeks(c, f):
