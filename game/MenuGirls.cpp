@@ -26,7 +26,9 @@ void MainScreen::BuildGirlFaces() {
         };
         face.blinkSeed = seed + 0x9E3779B9u * static_cast<uint32_t>(i);
         Girl_Faces[i] = GirlFace::create(std::move(face));
-        if (Girl_Faces[i]) addChild(Girl_Faces[i], 0);
+        if (!Girl_Faces[i]) continue;
+        Girl_Faces[i]->setName("Girl_Faces" + n);
+        addChild(Girl_Faces[i], 0);
     }
 }
 

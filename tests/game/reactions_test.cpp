@@ -3,10 +3,13 @@
 // never over a praise line.
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/director/Director.h"
 #include "game/Globals.h"
 #include "game/dressup/DressUp_View.h"
+#include "game/face/BlinkClock.h"
 #include "game/face/GirlFace.h"
 #include "game/makeup/Mackup_view.h"
 #include "tests/game/ActivityTest.h"
@@ -15,6 +18,38 @@
 using namespace engine;
 
 namespace {
+
+// Blink starts and lengths, in frames of 1/60 s, over a minute; none while held open.
+std::vector<std::pair<int, int>> Blinks(uint32_t seed, int heldOpenUntil = 0) {
+    BlinkClock clock(seed);
+    std::vector<std::pair<int, int>> blinks;
+    bool shut = false;
+    for (int frame = 0; frame < 3600; ++frame) {
+        const bool now = clock.step(1.0f / 60, frame >= heldOpenUntil);
+        if (now && !shut) blinks.push_back({frame, 0});
+        if (now) ++blinks.back().second;
+        shut = now;
+    }
+    return blinks;
+}
+
+TEST(BlinkClockTest, ShutForAMomentEveryTwoToSixSecondsTheSameForASeedAndNeverWhileHeldOpen) {
+    const auto blinks = Blinks(7);
+    ASSERT_GE(blinks.size(), 9u);
+    for (size_t i = 0; i < blinks.size(); ++i) {
+        EXPECT_NEAR(blinks[i].second, 9, 1) << "blink " << i << " lasts 0.15 s";
+        if (i > 0) {
+            const int gap = blinks[i].first - blinks[i - 1].first - blinks[i - 1].second;
+            EXPECT_GE(gap, 2 * 60 - 1);
+            EXPECT_LE(gap, 6 * 60 + 1);
+        }
+    }
+    EXPECT_EQ(Blinks(7), blinks) << "a replay blinks as it did";
+    EXPECT_NE(Blinks(8), blinks);
+    const auto held = Blinks(7, 20 * 60);
+    ASSERT_FALSE(held.empty());
+    EXPECT_GE(held.front().first, 20 * 60);
+}
 
 class SpaReactionTest : public SpaFixture {};
 
