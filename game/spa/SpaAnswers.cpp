@@ -8,8 +8,10 @@
 using namespace engine;
 
 void Spa_View::BuildAnswers() {
-    Spa_Mood = Add("Spa_Eyesmile.png", "Spa_Mood", this, 384.59f, 572.3f, 5);
-    Spa_Cheeks = Add("Spa_cheeks.png", "Spa_Cheeks", this, 384.05f, 460.56f, 5);
+    // Over the foam and the masks, under the tools in hand, whose atlas page they share: her
+    // faces cost no draw call of their own.
+    Spa_Mood = Add("Spa_Eyesmile.png", "Spa_Mood", this, 384.59f, 572.3f, 19);
+    Spa_Cheeks = Add("Spa_cheeks.png", "Spa_Cheeks", this, 384.05f, 460.56f, 19);
     GirlFace::Setup face;
     face.sprites = {nullptr, Spa_Mood, Spa_Cheeks};
     face.pictures = [](Expression e) -> std::string {
