@@ -88,5 +88,6 @@ void GirlFace::Apply() {
         }
     }
     if (Sprite* cheeks = setup_.sprites.cheeks)
-        cheeks->setVisible(e == Expression::Smile || e == Expression::Giggle);
+        cheeks->setVisible((e == Expression::Smile || e == Expression::Giggle) &&
+                           (!setup_.cheeksMayGlow || setup_.cheeksMayGlow()));
 }

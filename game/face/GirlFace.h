@@ -34,6 +34,8 @@ public:
         engine::Vec2 layout{1, 1};          // parent units per design unit
         engine::Vec2 reach{0, 0};           // how far her irises may go, in design units
         std::optional<uint32_t> blinkSeed;  // none: the screen blinks her itself
+        // Whether her cheeks may glow now; none: always. A face under a mask keeps its colour.
+        std::function<bool()> cheeksMayGlow;
     };
     static GirlFace* create(Setup setup);
 

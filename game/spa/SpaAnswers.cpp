@@ -26,6 +26,11 @@ void Spa_View::BuildAnswers() {
                 return "Spa_Eyesmile.png";
         }
     };
+    face.cheeksMayGlow = [this] {
+        for (const Sprite* cover : {Soap_Foam, Face_Mask1, Face_Mask2, Face_Mask3})
+            if (cover && cover->isVisible()) return false;
+        return true;
+    };
     Girl_Face = GirlFace::create(std::move(face));
     if (Girl_Face) addChild(Girl_Face, 0);
 }
