@@ -52,6 +52,7 @@ public:
     void hold(Expression e);
     void letGo();
     Expression shown() const;
+    const FaceSprites& sprites() const { return setup_.sprites; }
 
     // Plays a sound of hers unless a praise line speaks or she has just made one. True when
     // it plays.

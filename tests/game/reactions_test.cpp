@@ -11,6 +11,7 @@
 #include "game/dressup/DressUp_View.h"
 #include "game/face/BlinkClock.h"
 #include "game/face/GirlFace.h"
+#include "game/face/PoseForPhoto.h"
 #include "game/makeup/Mackup_view.h"
 #include "tests/game/ActivityTest.h"
 #include "tests/game/SpaFixture.h"
@@ -219,6 +220,22 @@ TEST_F(MakeupReactionTest, ShadowBrushInHandKeepsHerEyesOpenAndAChosenItemMakesH
     EXPECT_EQ(v->Char_Lids->imageFile(), "Mackup_char_smile3.png") << "smiling lids in her shadow";
     EXPECT_TRUE(v->Char_Cheeks->isVisible());
     EXPECT_EQ(count(game->effectsPlayed(), "hum.mp3"), 1);
+}
+
+// The share button's photo keeps the look, not the blink or smile of that moment.
+TEST_F(MakeupReactionTest, APhotoLeavesHerFacesOutAndTheyComeBackAfterIt) {
+    Mackup_view* v = enterWith(3, 0, 1);
+    ASSERT_NE(v, nullptr);
+    v->Girl_Face->hold(Expression::Smile);
+    ASSERT_TRUE(v->Char_Lids->isVisible());
+    ASSERT_TRUE(v->Char_Cheeks->isVisible());
+    {
+        PoseForPhoto pose(v);
+        EXPECT_FALSE(v->Char_Lids->isVisible());
+        EXPECT_FALSE(v->Char_Cheeks->isVisible());
+    }
+    EXPECT_TRUE(v->Char_Lids->isVisible());
+    EXPECT_TRUE(v->Char_Cheeks->isVisible());
 }
 
 class MakeupBlinkPixelTest : public MakeupReactionTest {
