@@ -122,6 +122,8 @@ bool MainScreen::init() {
         Sequence::create({DelayTime::create(2.5f), RotateTo::create(0.15f, -8),
                           RotateTo::create(0.3f, 8), RotateTo::create(0.15f, 0)})));
 
+    BuildGirlFaces();
+
     if (isIphone5) {
         Main_Anim->setPosition(413.01f, -10 + ground);
         FitToShape(this, Main_Bg);
@@ -150,6 +152,7 @@ void MainScreen::touchesBegan(const TouchSet& touches) {
         Main_Char3->boundingBox().containsPoint(Touch_Point)) {
         PlayEffect("tap.mp3");
         PlayEffect("object_tap_sparkle.mp3");
+        Giggle();
         TapSparkle(*this, Touch_Point);
         Main_Char1->stopAllActions();
         Main_Char1->setScaleX(-POSX());

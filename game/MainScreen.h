@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+
+class GirlFace;
 
 // The title screen: three playful characters, a bouncing title and a more-apps button.
 class MainScreen : public engine::Layer {
@@ -33,8 +37,12 @@ public:
     // Beyond the title screen's own buttons: her photo album.
     engine::Sprite* Album_Btn = nullptr;
     void GoToAlbum();
+    // Each girl's own blinks and giggle, over her picture.
+    std::array<GirlFace*, 3> Girl_Faces{};
 
 private:
+    void BuildGirlFaces();
+    void Giggle();
     engine::Sprite* Place(const char* file, const char* member, float x, float y,
                           engine::Vec2 anchor, int z);
 };

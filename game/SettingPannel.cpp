@@ -15,6 +15,7 @@
 #include "game/ScreenKit.h"
 #include "game/ScreenPattern.h"
 #include "game/album/Album.h"
+#include "game/face/PoseForPhoto.h"
 #include "platform/mHelper.h"
 
 using namespace engine;
@@ -197,6 +198,7 @@ void SettingPannel::Capture() {
     Node* activity = parent();
     if (activity) {
         if (isIphone5) activity->setScaleY(1);
+        PoseForPhoto pose(activity);
         picture->drawNode(*activity);
         if (isIphone5) activity->setScaleY(CurrentShape().layerScaleY());
     }

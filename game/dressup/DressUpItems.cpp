@@ -53,6 +53,7 @@ void DressUp_View::SetObject() {
             WearClothes(k, n);
             break;
     }
+    AnswerChoice(k);
     SaveLookIfChanged();
 }
 

@@ -23,6 +23,9 @@ void DressUp_View::BuildLook() {
           899.3f, 0}},
         {&V::DressUp_Char,
          {"DressUp_Char", "Dressup_charactre.png", nullptr, nullptr, true, 364.6f, 579.43f, 0}},
+        // Her shut and smiling eyes lie on her face, under the eye shadow, liner and lashes.
+        {&V::Char_Lids,
+         {"Char_Lids", "Dressup_lids0.png", nullptr, nullptr, true, 380.92f, 899.3f, 0}},
         {&V::Char_EyeShadow,
          {"Char_EyeShadow", "Dressup_EyeShadow%d.png", &EyeShadow, "Dressup_EyeShadow2.png", false,
           380.6f, 904.27f, 0}},
@@ -44,6 +47,8 @@ void DressUp_View::BuildLook() {
          {"Char_EyeBrow", "Dressup_EyeBrow%d.png", &EyeBro, nullptr, true, 379.08f, 911.4f, 0}},
         {&V::Char_Blusher,
          {"Char_Blusher", "blush%d.png", &Blusher, "blush1.png", false, 381.03f, 873.36f, 0}},
+        {&V::Char_Cheeks,
+         {"Char_Cheeks", "Dressup_cheeks.png", nullptr, nullptr, true, 381.03f, 873.36f, 0}},
         {&V::Char_Lips,
          {"Char_Lips", "Dressup_Lips%d.png", &Lipstick, nullptr, true, 381.03f, 869.9f, 1}},
         {&V::Char_FullDress,

@@ -57,6 +57,7 @@ bool DressUp_View::init() {
         Panel_Layer->setPosition(Panel_Layer->position().x, CurrentShape().followEdge(0, -150));
     }
     TurnGirlNowAndThen();
+    BuildFace();
     return true;
 }
 

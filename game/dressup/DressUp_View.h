@@ -10,6 +10,7 @@
 #include "game/ItemStrips.h"
 #include "game/OneFinger.h"
 
+class GirlFace;
 class SettingPannel;
 
 // The dress-up activity: the whole girl, her face as the makeup left it and her clothes, two
@@ -72,6 +73,10 @@ public:
     engine::Sprite* Panel_Part = nullptr;
     engine::Sprite* Panel_Arrow = nullptr;
     engine::Layer* Char_Layer = nullptr;
+    // Her own answers over the look: shut or smiling eyes, rosy cheeks, and what drives them.
+    engine::Sprite* Char_Lids = nullptr;
+    engine::Sprite* Char_Cheeks = nullptr;
+    GirlFace* Girl_Face = nullptr;
     SettingPannel* Setting_Pannel = nullptr;
     unsigned Voice_Id = 0;
 
@@ -81,6 +86,7 @@ private:
     void BuildPanel();
     void BuildStrips();
     void TurnGirlNowAndThen();
+    void BuildFace();
 
     // The panel.
     void TapArrow();
@@ -94,6 +100,8 @@ private:
     // Items.
     std::optional<engine::Vec2> TargetOf(int tag) const;
     void WearClothes(int k, int n);
+    bool WholeOutfitOn() const;
+    void AnswerChoice(int k);
 
     OneFinger Finger;
 };

@@ -11,6 +11,7 @@
 #include "game/ScreenKit.h"
 #include "game/ScreenPattern.h"
 #include "game/SettingPannel.h"
+#include "game/face/GirlFace.h"
 #include "game/makeup/MakeupCatalog.h"
 
 using namespace engine;
@@ -69,6 +70,12 @@ void Mackup_view::BuildLook() {
         {&Mackup_view::Char_EyeBall,
          {"Char_EyeBall", "Mackup_char_eyeBall%d.png", &EyeBall, "Mackup_char_eyeBall_defolt.png",
           true, 384.59f, 567.33f, 2}},
+        // Her shut and smiling eyes lie over the irises and under the liner and lashes, so
+        // nothing she painted goes when she closes them; her rosy cheeks lie over the paint.
+        {&Mackup_view::Char_Lids,
+         {"Char_Lids", "Mackup_char_lids0.png", nullptr, nullptr, true, 384.59f, 567.33f, 2}},
+        {&Mackup_view::Char_Cheeks,
+         {"Char_Cheeks", "Mackup_char_cheeks.png", nullptr, nullptr, true, 384.05f, 460.56f, 2}},
         {&Mackup_view::Char_EyeLiner,
          {"Char_EyeLiner", "Mackup_char_eyeliner%d.png", &EyeLinar, "Mackup_char_eyeliner1.png",
           false, 384.59f, 571, 2}},
@@ -91,6 +98,25 @@ void Mackup_view::BuildLook() {
           385.03f, 400, 3}},
     };
     for (const auto& layer : layers) this->*layer.member = AddLookLayer(*this, layer.spec);
+    BuildFace();
+}
+
+void Mackup_view::BuildFace() {
+    GirlFace::Setup face;
+    face.sprites = {Char_EyeBall, Char_Lids, Char_Cheeks};
+    face.pictures = [](Expression e) {
+        const char* pattern = e == Expression::Smile || e == Expression::Giggle
+                                  ? "Mackup_char_smile%d.png"
+                                  : "Mackup_char_lids%d.png";
+        // The lids carry the eye shadow she wears.
+        return ItemImage(pattern, EyeShadow >= 1 && EyeShadow <= 10 ? EyeShadow : 0);
+    };
+    face.eyesCentre = DesignPos(389, 583);
+    face.layout = {POSX(), POSY()};
+    face.reach = {11, 4};  // the irises (radius 27) stay inside the whites (44 by 34)
+    face.blinkSeed = Random32();
+    Girl_Face = GirlFace::create(std::move(face));
+    if (Girl_Face) addChild(Girl_Face, 0);
 }
 
 std::vector<const Node*> Mackup_view::PanelControls() const {

@@ -11,6 +11,7 @@
 #include "game/OneFinger.h"
 #include "widgets/SnapshotEraser.h"
 
+class GirlFace;
 class SettingPannel;
 struct MakeupTool;
 
@@ -66,6 +67,10 @@ public:
     engine::Sprite* Char_Hair = nullptr;
     engine::Sprite* Char_Blusher = nullptr;
     engine::Sprite* Char_Earing = nullptr;
+    // Her own answers over the look: shut or smiling eyes, rosy cheeks, and what drives them.
+    engine::Sprite* Char_Lids = nullptr;
+    engine::Sprite* Char_Cheeks = nullptr;
+    GirlFace* Girl_Face = nullptr;
     engine::Sprite* Panel_Hair = nullptr;
     engine::Sprite* Panel_Eye = nullptr;
     engine::Sprite* Panel_Blusher = nullptr;
@@ -92,6 +97,7 @@ private:
     void BuildPanel();
     void BuildStrips();
     void BuildTools();
+    void BuildFace();
     engine::Sprite* PanelButton(const char* file, const char* member, float x, float y);
 
     // Pages and categories.
@@ -115,6 +121,7 @@ private:
     void PickUpTool();
     void Paint(const engine::Touch& touch);
     void PutToolBack();
+    void SmileAtIt();
     void StopListening();
     // A point of the panel as a point of this layer.
     engine::Vec2 PanelToLayer(engine::Vec2 panelPoint) const;

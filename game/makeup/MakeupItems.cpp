@@ -102,6 +102,10 @@ void Mackup_view::SetObject() {
             ChooseColour(t == 908, Lipstick, 8, Char_Lips, Panel_Lipstick);
             break;
     }
+    // A colour only arms its tool; anything she now wears makes her smile.
+    const bool armed =
+        (category == 3 && t != 311) || (category == 5 && t != 511) || (category == 9 && t != 908);
+    if (!armed) SmileAtIt();
     SaveLookIfChanged();
 }
 

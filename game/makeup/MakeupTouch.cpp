@@ -7,6 +7,7 @@
 #include "game/KeptLook.h"
 #include "game/LookLayers.h"
 #include "game/ScreenKit.h"
+#include "game/face/GirlFace.h"
 #include "game/makeup/Mackup_view.h"
 #include "game/makeup/MakeupCatalog.h"
 
@@ -45,6 +46,8 @@ void Mackup_view::PickUpTool() {
         moving->setPosition(Touch_Point);
         moving->setScaleY(POSY());
         Tool_No = n;
+        // The eye shadow brush works on her eyes: she keeps them open for it.
+        if (Girl_Face) Girl_Face->keepEyesOpen(tool.target == &Mackup_view::Char_EyeShadow);
         return;
     }
 }
@@ -56,6 +59,7 @@ void Mackup_view::touchesMoved(const TouchSet& touches) {
     if (!touch) return;
     TakeTouchPoints(*touch);
     Paint(*touch);
+    if (Girl_Face && ToolInHand()) Girl_Face->lookAt(Touch_Point);
 }
 
 void Mackup_view::Paint(const Touch& touch) {
@@ -113,8 +117,15 @@ void Mackup_view::touchesCancelled(const TouchSet& touches) {
 void Mackup_view::PutToolBack() {
     const MakeupTool* tool = ToolInHand();
     if (!tool) return;
-    (this->*tool->target)->setTag(0);
+    Sprite* target = this->*tool->target;
+    const bool painted = target->tag() == 1;
+    target->setTag(0);
     Tool_No = 0;
+    if (Girl_Face) {
+        Girl_Face->lookAhead();
+        Girl_Face->keepEyesOpen(false);
+    }
+    if (painted) SmileAtIt();
     // Home is the button's place on the panel, which sits lower than its own coordinates say.
     Vec2 home = PanelToLayer(DesignPos(tool->home.x, tool->home.y));
     (this->*tool->moving)
@@ -122,6 +133,13 @@ void Mackup_view::PutToolBack() {
     (this->*tool->button)
         ->runAction(
             Sequence::create({DelayTime::create(0.2f), ScaleTo::create(0, POSX(), POSY())}));
+}
+
+// A finished step: she smiles and hums.
+void Mackup_view::SmileAtIt() {
+    if (!Girl_Face) return;
+    Girl_Face->show(Expression::Smile, 0.9f);
+    Girl_Face->murmur("hum.mp3", false);
 }
 
 void Mackup_view::StopListening() {

@@ -4,6 +4,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "game/Globals.h"
 #include "game/ScreenKit.h"
+#include "game/face/GirlFace.h"
 #include "game/spa/Spa_View.h"
 
 using namespace engine;
@@ -22,6 +23,8 @@ void Spa_View::StopeEyeBlink() {
 }
 
 void Spa_View::playVoice() {
+    // Every reward comes here: she smiles at each, voice or not.
+    if (Girl_Face) Girl_Face->show(Expression::Smile, 1.0f);
     if (Voice_Id != 0) return;
     Voice_Id = PlayPraiseVoice();
     scheduleOnce(&Spa_View::setVoice, 1.05f);

@@ -67,6 +67,7 @@ void Spa_View::Steamer() {
         if (Loop_On) Director::instance().audio().stopEffect(Loop_On);
         Loop_On = 0;
     }
+    FeelTool(EraserOver(Face_Mask1), Expression::Squeeze, nullptr);
 
     if (EraserOverRect({kRightEyeZone[0], kRightEyeZone[1]}) ||
         EraserOverRect({kLeftEyeZone[0], kLeftEyeZone[1]}))

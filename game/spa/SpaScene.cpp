@@ -152,6 +152,7 @@ void Spa_View::BuildFace() {
     Spa_Body = Add("Spa_Body.png", "Spa_Body", this, 385.03f, 429.66f, 0);
     Spa_HeadTowel = Add("spa_head_towel.png", "Spa_HeadTowel", this, 388.05f, 727.69f, 5);
     Spa_Eyes = Add("Spa_Eyeopen.png", "Spa_Eyes", this, 384.59f, 572.3f, 5);
+    BuildAnswers();
     Cover_Tracker = MemberSprite("spasection_pimple_copy.png", "Cover_Tracker");
     Cover_Tracker->setScaleX(POSX());
     Cover_Tracker->setScaleY(POSY());

@@ -28,6 +28,7 @@ void Spa_View::Plucker() {
     for (Sprite* hair : Brow_Hair) {
         if (hair->tag() == 1 || !tip.containsPoint(hair->position())) continue;
         PlayEffect("plucker.mp3");
+        Wince();
         Move_Plucker->runAction(
             Animate::create({"Spa_Moveplucker_close.png", "Spa_Moveplucker_open.png"}, 0.2f));
         hair->setTag(1);
@@ -48,6 +49,7 @@ void Spa_View::Needle() {
     for (Sprite* pimple : Spa_Pimple) {
         if (pimple->tag() == 1 || !tip.containsPoint(pimple->position())) continue;
         PlayEffect("p4_pimle.mp3");
+        Wince();
         pimple->setTag(1);
         pimple->setVisible(false);
         if (++Pimple_Count == 10) {

@@ -229,6 +229,7 @@ bool Spa_View::PickUp() {
 }
 
 void Spa_View::Release() {
+    FeelTool(false, Expression::None, nullptr);
     switch (Tool_Id) {
         case 1:
             StopEffect(Loop_Id);

@@ -173,6 +173,7 @@ void Spa_View::Shower(const Touch& touch) {
     Segment s = StrokeSegment(touch);
     Painter.stroke(s.current, s.previous, [&](Vec2 p) { Spa_Eraser->setPosition(p.x, p.y + 70); });
     StartLoop("p1_p2_p4_shower.mp3");
+    FeelTool(EraserOver(Face_Mask1), Expression::Squeeze, nullptr);
     for (Sprite* point : Cover_Point) {
         if (point->tag() != 2 && EraserOver(point)) {
             point->setTag(2);
@@ -227,6 +228,7 @@ void Spa_View::Towel() {
         StartLoop("p1_bubble on face.mp3");
     else
         StopLoop();
+    FeelTool(EraserOver(Face_Mask1), Expression::Giggle, "giggle.mp3");
     for (Sprite* drop : Water_Drop) {
         if (drop->opacity() <= 80 || !Overlap(drop, Move_Towel)) continue;
         drop->setOpacity(drop->opacity() - 2);

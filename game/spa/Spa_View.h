@@ -9,11 +9,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/OneFinger.h"
+#include "game/face/Expression.h"
 #include "widgets/SnapshotEraser.h"
 
 namespace engine {
 class ParticleSystem;
 }
+class GirlFace;
 class SettingPannel;
 
 // The spa treatment: a dirty face, thirteen tools on six pages of the panel, each tool picked
@@ -101,6 +103,11 @@ public:
     engine::Sprite* Spa_Body = nullptr;
     engine::Sprite* Spa_HeadTowel = nullptr;
     engine::Sprite* Spa_Eyes = nullptr;
+    // Her own faces over her eyes and her rosy cheeks, and what drives them; the blink loop
+    // above stays the screen's own.
+    engine::Sprite* Spa_Mood = nullptr;
+    engine::Sprite* Spa_Cheeks = nullptr;
+    GirlFace* Girl_Face = nullptr;
     engine::Sprite* Cover_Tracker = nullptr;
     engine::Sprite* Cover_Point[kCoverPoints] = {};
     engine::Sprite* Spa_Pimple[kPimples] = {};
@@ -141,6 +148,7 @@ private:
     engine::Sprite* Add(const char* file, const std::string& member, engine::Node* parent, float x,
                         float y, int z, bool layoutScale = true);
     void BuildFace();
+    void BuildAnswers();
     void BuildPanel();
     void StartDrips();
 
@@ -150,6 +158,9 @@ private:
     bool PageButtons();
     bool PickUp();
     void Release();
+    // Her answers: a face held while a tool works on hers (none: let go), and a wince.
+    void FeelTool(bool onFace, Expression e, const char* sound);
+    void Wince();
     // Puts a held tool home and forgets the finger, whose lift may never come.
     void LetGo();
 

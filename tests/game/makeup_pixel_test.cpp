@@ -59,7 +59,7 @@ TEST_F(MakeupPixelTest, ALipstickStrokeRevealsTheNewColourOnlyWherePainted) {
     Image covered = game->screenshot();
     for (float x = 325; x <= 370; x += 5) game->touchMove(x, 381.5f);
     game->touchUp(370, 381.5f);
-    game->advance(0.5);
+    game->advance(1.2);  // past her smile at the finished stroke, whose cheeks glow
     Image after = game->screenshot();
 
     // The snapshot holds the girl without her lips, drawn over them: until rubbed, the lips

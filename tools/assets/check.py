@@ -109,6 +109,12 @@ SAME_SIZE = {
     'dress-up necklaces': seq('Dressup_char_Necklass%d.png', 1, 12),
     'dress-up eye masks': seq('Dressup_Char_Eye_mask%d.png', 1, 10),
     'spa eyes': ['Spa_Eyeopen.png', 'Spa_Eyeclose.png'],
+    'spa faces': ['Spa_Eye%s.png' % k for k in ('smile', 'giggle', 'squeeze', 'wince')],
+    'makeup shut and smiling eyes': seq('Mackup_char_lids%d.png', 0, 10) + seq('Mackup_char_smile%d.png', 0, 10),
+    'dress-up shut and smiling eyes': seq('Dressup_lids%d.png', 0, 10) + seq('Dressup_smile%d.png', 0, 10),
+    'menu girl 1 faces': ['Main_Char1.png', 'Main_Char1_lids.png', 'Main_Char1_giggle.png'],
+    'menu girl 2 faces': ['Main_Char2.png', 'Main_Char2_lids.png', 'Main_Char2_giggle.png'],
+    'menu girl 3 faces': ['Main_Char3.png', 'Main_Char3_lids.png', 'Main_Char3_giggle.png'],
     'spa mask brush': seq('Spa_MoveBrush%d.png', 1, 3),
     'spa plucker': ['Spa_Moveplucker_open.png', 'Spa_Moveplucker_close.png'],
     'main menu animation': seq('Main_Animation%d.png', 1, 24),
@@ -358,7 +364,8 @@ LOOPS = ['soap_mask.mp3', 'p1_bubble on face.mp3', 'p1_p2_p4_shower.mp3', 'p3_st
          'applying_mask.mp3', 'bg.mp3']
 VOICES = ['amazing.mp3', 'bravo.mp3', 'excellent.mp3', 'fantastic.mp3', 'perfect.mp3', 'verygood.mp3',
           'thankyou.mp3', 'cool.mp3', '23_the pimples are gone.mp3', '25_a facial mask is my favourite.mp3',
-          '26_time to get my eyebrows trimmed now.mp3', 'spa.mp3', 'makeup.mp3', 'dressup_s.mp3']
+          '26_time to get my eyebrows trimmed now.mp3', 'spa.mp3', 'makeup.mp3', 'dressup_s.mp3',
+          'giggle.mp3', 'ooh.mp3', 'aah.mp3', 'hum.mp3']
 
 
 def decode(path):

@@ -95,6 +95,12 @@ add('Spa_Body.png', 'spa', 640, 880, lambda c, im: S.draw_spa_body(c), SPA_BODY)
 add('spa_head_towel.png', 'spa', 460, 420, lambda c, im: S.draw_head_towel(c), (388.05, 727.69))
 add('Spa_Eyeopen.png', 'spa', 330, 150, big(lambda c, f: G.draw_open_eyes(c, f, K.IRIS_DEFAULT)), SPA_EYES)
 add('Spa_Eyeclose.png', 'spa', 330, 150, big(G.draw_closed_eyes), SPA_EYES)
+# Her faces around the spa's eyes, open or shut, in lines only: the foam and masks painted
+# on her face show between them.
+for _kind in ('smile', 'giggle', 'squeeze', 'wince'):
+    add('Spa_Eye%s.png' % _kind, 'spa', 330, 150,
+        big(lambda c, f, k=_kind: G.draw_mood_lines(c, f, k)), SPA_EYES)
+add('Spa_cheeks.png', 'spa', 380, 120, big(G.draw_rosy_cheeks), (384.05, 460.56))
 for i in (1, 2, 3):
     add('Face_Durtmask%d.png' % i, 'spa', 420, 480, lambda c, im, i=i: S.draw_dirt(c, i), SPA_FACE)
     add('Spa_mask_%d.png' % i, 'spa', 420, 480, lambda c, im, i=i: S.draw_mask(c, i), SPA_COVER)
@@ -186,6 +192,20 @@ add_look_items(mk, [
     ('Mackup_char_eyelash%d.png', 'eyelash', 'eyelash'), ('Mackup_char_lips%d.png', 'lips', 'lips'),
     ('Mackup_char_eyebrow%d.png', 'eyebrow', 'eyebrow'),
 ])
+
+
+def add_moods(make, lids, smile, cheeks, cheek_layer):
+    """Shut and smiling eyes for every eye shadow (0: none), and the rosy cheeks."""
+    for i in range(0, len(K.SHADOWS) + 1):
+        shadow = K.SHADOWS[i - 1] if i else None
+        for pattern, kind in ((lids, 'closed'), (smile, 'smile')):
+            make(pattern % i, 'eyeBall',
+                 lambda c, f, kind=kind, shadow=shadow: G.draw_face_mood(c, f, kind, grow=0.75,
+                                                                         shadow=shadow, within=True))
+    make(cheeks, cheek_layer, G.draw_rosy_cheeks)
+
+
+add_moods(mk, 'Mackup_char_lids%d.png', 'Mackup_char_smile%d.png', 'Mackup_char_cheeks.png', 'blusher')
 
 
 # strip cells (shared by the makeup and dress-up strips)
@@ -316,6 +336,7 @@ add_look_items(dr_face, [
     ('Dressup_Lips%d.png', 'lips', 'lips'), ('DressUp_Char_hair%d.png', 'hair', 'hair'),
     ('Dressup_EyeBrow%d.png', 'eyebrow', 'eyebrow'),
 ])
+add_moods(dr_face, 'Dressup_lids%d.png', 'Dressup_smile%d.png', 'Dressup_cheeks.png', 'blush')
 
 for i in range(1, 6):
     dr('Dressup_Char_Top%d.png' % i, 'top', lambda c, i=i: GA.draw_top(c, i))
@@ -434,8 +455,20 @@ MAIN_KIDS = [
 # (shadow 1 is the middle girl's, 2 the right one's at rest, 3 the left one's), a little
 # behind them, since the menu places the shadows and the girls apart.
 MAIN_SHADOW_SPOTS = {1: (-3.5, 25), 2: (-5, 52.5), 3: (-2.5, 49)}
+def kid_mood(kind, **kw):
+    """A menu girl's eyes shut or laughing, on a picture the size of hers, so it lies on her."""
+    def d(c, im):
+        hw, hh = im.half
+        f = KD.kid_frame(0, -hh + 2 * hh * 0.1 * 0.7, 2 * hh * 0.9)
+        with framed(c, f):
+            G.draw_face_mood(c, f, kind, skin=kw.get('skin', P.SKIN), grow=5.5)
+    return d
+
+
 for i, kw in enumerate(MAIN_KIDS, 1):
     add('Main_Char%d.png' % i, 'menus', 250, 470 if i == 2 else 440, kid_image(250, 470, **kw))
+    add('Main_Char%d_lids.png' % i, 'menus', 250, 470 if i == 2 else 440, kid_mood('closed', **kw))
+    add('Main_Char%d_giggle.png' % i, 'menus', 250, 470 if i == 2 else 440, kid_mood('giggle', **kw))
     add('Main_Char_Shadow%d.png' % i, 'menus', 220, 150,
         lambda c, im, at=MAIN_SHADOW_SPOTS[i]: soft_spot(
             c, at[0], at[1], 100, 20, rgb('#4A6A3A'), stops=[(0, 0.45), (0.7, 0.3), (1, 0)]))

@@ -121,14 +121,18 @@ def draw_ears(c, f, skin=P.SKIN):
         fill(c, darker(skin, 0.12))
 
 
-def draw_head(c, f, skin=P.SKIN):
-    head_path(c)
+def head_gradient(skin=P.SKIN):
     x, y = HEAD
     g = cairo.RadialGradient(x - 30, y + 60, 20, x, y, HEAD_R[0] * 1.05)
     g.add_color_stop_rgb(0, *lighter(skin, 0.25))
     g.add_color_stop_rgb(0.75, *skin)
     g.add_color_stop_rgb(1, *darker(skin, 0.05))
-    c.set_source(g)
+    return g
+
+
+def draw_head(c, f, skin=P.SKIN):
+    head_path(c)
+    c.set_source(head_gradient(skin))
     c.fill_preserve()
     source(c, outline_of(skin))
     c.set_line_width(f.lw(5))
@@ -426,3 +430,133 @@ def draw_side_locks(c, f, col=P.HAIR_CHESTNUT):
                      (sgn * 0.95, 0.25), (sgn * 0.9, 0.5)])
         smooth_poly(c, pts, 0.5)
         paint(c, col, lw=f.lw(3.5), shade=0.2)
+
+
+# ------------------------------------------------------------ expressions
+
+# The faces she pulls over her eyes: each covers the open eye with skin and draws its lines.
+EXPRESSIONS = ('closed', 'smile', 'giggle', 'squeeze', 'wince')
+
+
+def draw_lid_patch(c, f, skin=P.SKIN, grow=1.5, shadow=None):
+    """Skin over both eye openings, shaded as the face is there, so a shut eye covers the
+    open one exactly. With a `shadow` colour the lid carries the eye shadow painted above it."""
+    c.save()
+    eyes_path(c, grow)
+    c.clip()
+    c.set_source(head_gradient(skin))
+    c.paint()
+    if shadow is not None:
+        for cx, cy in EYES:
+            top = cy + EYE_R[1] + grow
+            g = cairo.LinearGradient(0, top, 0, cy - EYE_R[1] * 0.2)
+            g.add_color_stop_rgba(0, *shadow, 0.9)
+            g.add_color_stop_rgba(0.6, *shadow, 0.55)
+            g.add_color_stop_rgba(1, *shadow, 0.0)
+            c.set_source(g)
+            c.rectangle(cx - EYE_R[0] - grow - 2, cy - EYE_R[1] - grow - 2,
+                        2 * (EYE_R[0] + grow + 2), 2 * (EYE_R[1] + grow + 2))
+            c.fill()
+    c.restore()
+
+
+def _line(c, f, pts, w=6.5, col=P.EYE_LINE):
+    ribbon(c, pts, taper(f.lw(w), f.lw(1.6), 0.5), n=4)
+    fill(c, col)
+
+
+def draw_expression(c, f, kind, col=P.EYE_LINE):
+    """The lines of an expression over the patched eyes."""
+    if kind == 'closed':
+        draw_closed_eyes(c, f)
+        return
+    for s in (0, 1):
+        cx, cy = EYES[s]
+        sgn = -1 if s == 0 else 1  # towards the outer corner
+        if kind in ('smile', 'giggle'):
+            lift = 6 if kind == 'giggle' else 0
+            _line(c, f, [(cx - 38, cy - 6 + lift), (cx - 19, cy + 8 + lift), (cx, cy + 12 + lift),
+                         (cx + 19, cy + 8 + lift), (cx + 38, cy - 6 + lift)], col=col)
+            # a lash flick at the outer end
+            ox, oy = cx + sgn * 38, cy - 6 + lift
+            ribbon(c, [(ox, oy), (ox + sgn * 9, oy + 5)], taper_to(f.lw(3.2), f.lw(0.8)), n=3)
+            fill(c, col)
+            if kind == 'giggle':
+                # laugh lines under the outer corner
+                for k in (0, 1):
+                    y0 = cy - 14 - 7 * k
+                    ribbon(c, [(cx + sgn * (22 + 6 * k), y0), (cx + sgn * (34 + 6 * k), y0 - 3)],
+                           taper(f.lw(2.6), f.lw(0.8)), n=2)
+                    fill(c, mix(col, P.SKIN, 0.3))
+        elif kind == 'squeeze':
+            _line(c, f, [(cx - 40, cy + 1), (cx - 20, cy - 4), (cx, cy + 1), (cx + 20, cy - 4),
+                         (cx + 40, cy + 1)], w=7.5, col=col)
+            # creases of eyes shut tight, above and below the outer corner
+            for dy in (11, -11):
+                ribbon(c, [(cx + sgn * 30, cy + dy), (cx + sgn * 44, cy + dy * 0.5)],
+                       taper(f.lw(3), f.lw(1)), n=2)
+                fill(c, mix(col, P.SKIN, 0.25))
+        elif kind == 'wince':
+            # a chevron pointing at the nose: shut hard against a little sting
+            tip = (cx - sgn * 24, cy)
+            _line(c, f, [(cx + sgn * 32, cy + 16), (cx + sgn * 4, cy + 6), tip], w=7)
+            _line(c, f, [tip, (cx + sgn * 4, cy - 6), (cx + sgn * 32, cy - 16)], w=7)
+        else:
+            raise ValueError(kind)
+
+
+def draw_face_mood(c, f, kind, skin=P.SKIN, grow=1.5, shadow=None, within=False):
+    """Shut or smiling eyes over open ones; `within` keeps every line inside the openings,
+    for faces painted around their eyes."""
+    draw_lid_patch(c, f, skin, grow, shadow)
+    c.save()
+    if within:
+        eyes_path(c, grow)
+        c.clip()
+    draw_expression(c, f, kind)
+    c.restore()
+
+
+def draw_rosy_cheeks(c, f):
+    for x, y in CHEEKS:
+        soft_spot(c, x, y, 44, 28, P.CHEEK, 0.42)
+
+
+def draw_mood_lines(c, f, kind, col=P.EYE_LINE):
+    """Her face in lines around the eyes only, for eyes drawn by another picture, open or
+    shut: nothing is covered but where a line goes."""
+    for s in (0, 1):
+        cx, cy = EYES[s]
+        sgn = -1 if s == 0 else 1  # towards the outer corner
+        soft = mix(col, P.SKIN, 0.3)
+        if kind in ('smile', 'giggle'):
+            # cheeks pushed up under the eye
+            y = cy - EYE_R[1] - 9
+            ribbon(c, [(cx - 28, y - 4), (cx, y + 5), (cx + 28, y - 4)], taper(f.lw(4.2), f.lw(1.2)), n=4)
+            fill(c, soft)
+            if kind == 'giggle':
+                for k in (0, 1, 2):
+                    a = -0.5 + 0.5 * k
+                    bx, by = cx + sgn * (EYE_R[0] + 8), cy + a * 16
+                    ribbon(c, [(bx, by), (bx + sgn * 11, by + a * 8)], taper(f.lw(3), f.lw(1)), n=2)
+                    fill(c, soft)
+        elif kind in ('squeeze', 'wince'):
+            # creases of eyes shut tight, out from the outer corner and over the lid
+            for dy in (9, -9):
+                bx = cx + sgn * (EYE_R[0] + 4)
+                ribbon(c, [(bx, cy + dy * 0.3), (bx + sgn * 18, cy + dy * 1.4)], taper(f.lw(4.6), f.lw(1.2)), n=2)
+                fill(c, soft)
+            ribbon(c, [(cx - 22, cy + EYE_R[1] + 2), (cx, cy + EYE_R[1] + 7), (cx + 22, cy + EYE_R[1] + 2)],
+                   taper(f.lw(2.6), f.lw(0.8)), n=4)
+            fill(c, soft)
+            if kind == 'wince' and s == 1:
+                # a little drop at the temple: that one stung
+                x, y = cx + EYE_R[0] + 22, cy + EYE_R[1] + 4
+                c.new_path()
+                c.move_to(x, y + 14)
+                c.curve_to(x + 9, y, x + 8, y - 10, x, y - 10)
+                c.curve_to(x - 8, y - 10, x - 9, y, x, y + 14)
+                c.close_path()
+                paint(c, P.rgb('#BFE6FF'), lw=f.lw(2))
+        else:
+            raise ValueError(kind)

@@ -152,6 +152,25 @@ def _speak(w, text):
     return raw, ['highpass', 110, 'treble', 3]
 
 
+# Her wordless answers: the same natural voice saying sounds, not words, then shaped with sox
+# into a child's giggle, a wondering ooh, a relieved aah and a content hum. Each is
+# (what she says, sox effects on the spoken wav).
+MURMURS = {
+    'giggle.mp3': ('hee hee hee!', ['pitch', 420, 'tempo', '-s', 1.3, 'tremolo', 9, 35]),
+    'ooh.mp3': ('ooh!', ['pitch', 260, 'tempo', '-s', 0.9]),
+    'aah.mp3': ('aah.', ['pitch', 160, 'tempo', '-s', 0.85, 'fade', 'h', 0, 0, 0.25]),
+    'hum.mp3': ('mmmm.', ['pitch', 300, 'tremolo', 5, 20, 'fade', 'h', 0.05, 0, 0.3]),
+}
+
+
+def murmur(w, text, shape, mp3):
+    raw, colour = _speak(w, text)
+    out = w.wav('u')
+    sox(raw, '-r', RATE, '-b', 16, out, *colour, *shape, 'pad', 0.02, 0.06)
+    # a little under the praise lines: she answers, she does not announce
+    lame(loudness(w, out, -3.0), mp3, 64)
+
+
 def voice(w, text, mp3):
     raw, colour = _speak(w, text)
     out = w.wav('v')
@@ -344,9 +363,11 @@ def write_group(group, out):
     w = Work()
     try:
         if group == 'voices':
-            items = sorted(VOICES)
-            for name in items:
+            for name in sorted(VOICES):
                 voice(w, VOICES[name], os.path.join(out, name))
+            for name in sorted(MURMURS):
+                murmur(w, *MURMURS[name], os.path.join(out, name))
+            items = sorted(VOICES) + sorted(MURMURS)
         elif group == 'effects':
             items = sorted(EFFECTS)
             for name in items:
