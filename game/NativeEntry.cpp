@@ -9,6 +9,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "game/AppDelegate.h"
 #include "game/Globals.h"
+#include "game/Language.h"
 #include "game/NativeEntry.h"
 #include "platform/HostBridge.h"
 
@@ -39,6 +40,7 @@ void NativeInit(int width, int height) {
 void NativeShutdown() {
     application().reset();
     ResetGlobals();
+    ResetLanguage();
 }
 
 engine::Application* NativeApplication() { return application().get(); }
