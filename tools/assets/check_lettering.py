@@ -81,5 +81,11 @@ def check_lettering(check, assets):
                 check('sign %s/%s: the word fits its plank' % (lang.tag, sign),
                       _inside(ink, room) and ink[2] > 0, 'ink %s, plank %s' % (ink, room))
     names = ['Corner_Lang_%s.png' % lang.tag for lang in languages.LANGUAGES]
-    check_folder(check, assets, 'names', names + ['Corner_Version.png'],
-                 names + ['Corner_Version.png'])
+    names += ['Corner_Version.png', 'Corner_KB.png']
+    # The licence pages, numbered from 1 without a gap (the game counts them).
+    folder = os.path.join(assets, 'lang', 'names')
+    pages = sorted(f for f in os.listdir(folder) if f.startswith('Corner_Licence_')) \
+        if os.path.isdir(folder) else []
+    check('licence pages numbered 1 to %d' % len(pages),
+          pages and set(pages) == {'Corner_Licence_%d.png' % n for n in range(1, len(pages) + 1)})
+    check_folder(check, assets, 'names', names + pages, names + pages)

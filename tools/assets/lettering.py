@@ -37,6 +37,8 @@ CORNER = (
     ('Corner_Delete.png', 'Delete', 200, 60, 36),
     ('Corner_Keep.png', 'Keep', 200, 60, 36),
     ('Corner_Privacy.png', 'Privacy', 260, 64, 40),
+    ('Corner_Name.png', 'Beauty Salon', 560, 80, 50),
+    ('Corner_Licences.png', 'Licences', 560, 60, 36),
     ('Corner_About.png', 'About', 260, 64, 40),
     ('Corner_PrivacyText.png',
      "The game keeps its settings and the album's photos on this device only. Deleting the "
@@ -107,6 +109,54 @@ def write_language(tag, out):
     return tag
 
 
+def licence_pages(text, page_h=640, width=640, size=18):
+    """The licences' text cut into pages that each fit `page_h`, at whole lines."""
+    from art import lettering as L
+    en = languages.BY_TAG['en']
+    pages, lines = [], []
+    for line in text.split('\n'):
+        trial = '\n'.join(lines + [line])
+        _, h, _ = L.measure(trial, en.font, en.tag, size, width, bold=False)
+        if lines and h > page_h:
+            pages.append('\n'.join(lines))
+            lines = [line] if line.strip() else []
+        else:
+            lines.append(line)
+    if lines:
+        pages.append('\n'.join(lines))
+    return pages
+
+
+def _licence_art(text, w, h, size, fits):
+    from art import lettering as L
+    from art.draw import Image
+    en = languages.BY_TAG['en']
+
+    def draw(scale):
+        im = Image(w, h, scale=scale)
+        ink = L.words(im.ctx, text, en.font, en.tag, 0, 0, size, NAVY, width=w - 20,
+                      bold=False, align_left=True)
+        fits.append((ink, (-(w - 12) / 2, -(h - 8) / 2, w - 12, h - 8), size))
+        return im
+    return draw
+
+
+def write_licences(out):
+    import glob
+    import licences
+    # The game counts the pages it finds: none may stay from a longer text.
+    for old in glob.glob(os.path.join(out, 'lang', 'names', 'Corner_Licence_*.png')) + \
+            glob.glob(os.path.join(out, '2x', 'lang', 'names', 'Corner_Licence_*.png')):
+        os.remove(old)
+    lines = []
+    for n, page in enumerate(licence_pages(licences.text()), 1):
+        fits = []
+        name = 'Corner_Licence_%d.png' % n
+        _write('names', out, name, _licence_art(page, 660, 660, 18, fits))
+        lines.append(_fits_line(name, fits[0]))
+    return lines
+
+
 def write_names(out, version, date):
     """The language choice's names and the version line: the same in every language."""
     lines = []
@@ -120,6 +170,11 @@ def write_names(out, version, date):
            _lettering_art('%s  ·  %s' % (version, date), languages.BY_TAG['en'], 360, 56, 34,
                           fits))
     lines.append(_fits_line('Corner_Version.png', fits[0]))
+    fits = []
+    _write('names', out, 'Corner_KB.png',
+           _lettering_art('KB', languages.BY_TAG['en'], 80, 56, 34, fits))
+    lines.append(_fits_line('Corner_KB.png', fits[0]))
+    lines += write_licences(out)
     with open(os.path.join(out, 'lang', 'names', 'fits.txt'), 'w') as f:
         f.writelines(lines)
 

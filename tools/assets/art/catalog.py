@@ -407,6 +407,11 @@ add('Question_Board.png', 'album', 700, 440, centred(lambda c: AL.question_board
 add('Question_Answer.png', 'album', 136, 112, centred(lambda c: AL.answer_button(c, 126, 100)))
 for d in '0123456789':
     add('Question_%s.png' % d, 'album', 48, 68, centred(AL.glyph(d)))
+add('Corner.png', 'ui', 100, 100, lambda c, im: U.round_button(c, P.NAVY, AL.icon_grown_up, 46))
+add('Corner_Board.png', 'album', 720, 1000, centred(lambda c: AL.corner_board(c, 710, 990)))
+add('Corner_Pill.png', 'album', 300, 76, centred(lambda c: AL.pill(c, 290, 66, P.SKY)))
+add('Corner_Pill_On.png', 'album', 300, 76, centred(lambda c: AL.pill(c, 290, 66, P.HOT_PINK)))
+add('Corner_Danger.png', 'album', 300, 76, centred(lambda c: AL.pill(c, 290, 66, P.RED)))
 add('Question_Times.png', 'album', 56, 68, centred(AL.glyph('\u00d7')))
 add('Question_Equals.png', 'album', 56, 68, centred(AL.glyph('=')))
 add('Question_Ask.png', 'album', 56, 68, centred(AL.glyph('?')))

@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from languages import LANGUAGES, BY_TAG  # noqa: E402,F401 (for the art that letters)
 
 
-def _layout(c, s, font, lang, size, width=None, bold=True):
+def _layout(c, s, font, lang, size, width=None, bold=True, align_left=False):
     layout = PangoCairo.create_layout(c)
     ctx = layout.get_context()
     opts = cairo.FontOptions()
@@ -33,7 +33,7 @@ def _layout(c, s, font, lang, size, width=None, bold=True):
     desc = Pango.FontDescription.from_string('%s, Noto Sans%s' % (font, ' Bold' if bold else ''))
     desc.set_absolute_size(size * Pango.SCALE)
     layout.set_font_description(desc)
-    layout.set_alignment(Pango.Alignment.CENTER)
+    layout.set_alignment(Pango.Alignment.LEFT if align_left else Pango.Alignment.CENTER)
     if width is not None:
         layout.set_width(int(width * Pango.SCALE))
         layout.set_wrap(Pango.WrapMode.WORD_CHAR)
@@ -59,12 +59,13 @@ def fit_size(s, font, lang, size, max_w, max_h, width=None, min_size=8):
     return size
 
 
-def words(c, s, font, lang, cx, cy, size, col, line=None, lw=0.0, width=None, bold=True):
+def words(c, s, font, lang, cx, cy, size, col, line=None, lw=0.0, width=None, bold=True,
+          align_left=False):
     """The words with their ink centred at (cx, cy); returns the ink box (x, y, w, h), y up."""
     c.save()
     c.translate(cx, cy)
     c.scale(1, -1)
-    layout = _layout(c, s, font, lang, size, width, bold)
+    layout = _layout(c, s, font, lang, size, width, bold, align_left)
     ink, _ = layout.get_extents()
     ix, iy = ink.x / Pango.SCALE, ink.y / Pango.SCALE
     iw, ih = ink.width / Pango.SCALE, ink.height / Pango.SCALE
