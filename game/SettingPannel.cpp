@@ -43,7 +43,7 @@ struct Fan {
 };
 constexpr Fan kShareFan{0.05f, 87}, kMusicFan{0.1f, 66}, kSoundFan{0.15f, 44}, kLevelFan{0.2f, 22};
 // The grown-ups' item, small and last in the fan, beyond the share item.
-constexpr Fan kCornerFan{0.0f, 106};
+constexpr Fan kCornerFan{0.0f, 112};
 constexpr float kCornerScale = 0.6f;
 
 }  // namespace

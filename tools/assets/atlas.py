@@ -50,7 +50,7 @@ GROUPS = (
     ('spa', ('Spa_*.png', 'spa_*.png', 'spasection_*.png', 'HairCut*.png', 'Face_Durtmask*.png')),
     ('makeup', ('Mackup_*.png',)),
     ('dressup', ('Dressup*.png', 'DressUp*.png')),
-    ('album', ('Album_*.png', 'Question_*.png', 'Corner_*.png')),
+    ('album', ('Album_*.png', 'Question_*.png')),
 )
 
 

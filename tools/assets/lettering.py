@@ -179,6 +179,28 @@ def write_names(out, version, date):
         f.writelines(lines)
 
 
+def list_in_larger_set(out):
+    """The set at twice the pixels lists its pictures in 2x/sizes.txt (the atlas step writes
+    it): the lettering joins them there, so the game draws its finer pixels too."""
+    sizes = os.path.join(out, '2x', 'sizes.txt')
+    if not os.path.isfile(sizes):
+        return
+    with open(sizes) as f:
+        kept = [line for line in f if not line.startswith('lang/')]
+    from sets import png_size
+    fine = os.path.join(out, '2x')
+    added = []
+    for folder, _, files in os.walk(os.path.join(fine, 'lang')):
+        for name in files:
+            if name.endswith('.png'):
+                path = os.path.join(folder, name)
+                w, h = png_size(path)
+                added.append('%s\t%d\t%d\n' % (os.path.relpath(path, fine), w, h))
+    with open(sizes + '.part', 'w') as f:
+        f.writelines(kept + sorted(added))
+    os.replace(sizes + '.part', sizes)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument('--out', required=True)
@@ -192,6 +214,7 @@ def main():
     with ProcessPoolExecutor(args.jobs) as ex:
         done = list(ex.map(write_language, tags, [args.out] * len(tags)))
     write_names(args.out, args.version, args.date)
+    list_in_larger_set(args.out)
     print('assets: lettering in %d languages in %.1f s' % (len(done), time.time() - t0),
           flush=True)
     if args.stamp:
