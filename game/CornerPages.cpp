@@ -126,7 +126,7 @@ void GrownUpsCorner::BuildAbout() {
     const int pages = LicencePages();
     if (pages == 0) return;
     licencePage_ = std::clamp(licencePage_, 1, pages);
-    Picture(LicencePage(licencePage_), "Corner_Licence_Page", 384, 370, 0.95f);
+    Picture(LicencePage(licencePage_), "Corner_Licence_Page", 384, 380, 0.9f);
     // The pages turn the way the family reads.
     const int forward = CurrentLanguageIsRightToLeft() ? -1 : 1;
     auto turn = [this, pages](int by) {

@@ -66,7 +66,27 @@ def check_folder(check, assets, folder, names, lettered):
               text_size >= MIN_SIZE, 'size %.1f' % text_size)
 
 
+def check_listed(check, assets):
+    """The set at twice the pixels lists each of its lettered pictures at its size."""
+    fine = os.path.join(assets, '2x')
+    listed = {}
+    with open(os.path.join(fine, 'sizes.txt')) as f:
+        for line in f:
+            p = line.rstrip('\n').split('\t')
+            if len(p) == 3 and p[0].startswith('lang/'):
+                listed[p[0]] = (int(p[1]), int(p[2]))
+    found = {}
+    for folder, _, files in os.walk(os.path.join(fine, 'lang')):
+        for name in files:
+            if name.endswith('.png'):
+                path = os.path.join(folder, name)
+                found[os.path.relpath(path, fine)] = _edge_ink(path)[0]
+    check('2x sizes.txt lists every lettered picture at its size', listed == found,
+          str(sorted(set(listed.items()) ^ set(found.items()))[:3]))
+
+
 def check_lettering(check, assets):
+    check_listed(check, assets)
     corner = [c[0] for c in lettering.CORNER]
     signs = [s[0] for s in catalog.SIGNS]
     for lang in languages.LANGUAGES + (languages.PSEUDO,):
