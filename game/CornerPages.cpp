@@ -127,16 +127,18 @@ void GrownUpsCorner::BuildAbout() {
     if (pages == 0) return;
     licencePage_ = std::clamp(licencePage_, 1, pages);
     Picture(LicencePage(licencePage_), "Corner_Licence_Page", 384, 380, 0.9f);
-    // The pages turn the way the family reads.
-    const int forward = CurrentLanguageIsRightToLeft() ? -1 : 1;
     auto turn = [this, pages](int by) {
         licencePage_ = (licencePage_ - 1 + by + pages) % pages + 1;
         Show(Page::About);
     };
-    Sprite* next = Picture("Btn_Next.png", "Corner_Licence_Next", 690, 735, 0.6f);
-    controls_.push_back({next, [turn, forward] { turn(forward); }});
-    Sprite* prev = Picture("Btn_Prev.png", "Corner_Licence_Prev", 78, 735, 0.6f);
-    controls_.push_back({prev, [turn, forward] { turn(-forward); }});
+    // The next page is the way the family reads, and its arrow points there.
+    const bool rtl = CurrentLanguageIsRightToLeft();
+    Sprite* next =
+        Picture(rtl ? "Btn_Prev.png" : "Btn_Next.png", "Corner_Licence_Next", 690, 735, 0.6f);
+    controls_.push_back({next, [turn] { turn(1); }});
+    Sprite* prev =
+        Picture(rtl ? "Btn_Next.png" : "Btn_Prev.png", "Corner_Licence_Prev", 78, 735, 0.6f);
+    controls_.push_back({prev, [turn] { turn(-1); }});
     Number(licencePage_, 384, 45);
 }
 
@@ -146,8 +148,12 @@ std::string GrownUpsCorner::LicencePage(int n) {
 
 int GrownUpsCorner::LicencePages() {
     const FileSystem& files = Director::instance().files();
+    // The page fetches the pages only when they are asked for: still coming, they are there.
+    auto there = [&files](const std::string& page) {
+        return files.assetExists(page) || files.assetStillComing(page);
+    };
     int n = 0;
-    while (n < 100 && files.assetExists(LicencePage(n + 1))) ++n;
+    while (n < 100 && there(LicencePage(n + 1))) ++n;
     return n;
 }
 

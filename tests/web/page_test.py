@@ -260,7 +260,7 @@ class PageTest(unittest.TestCase):
         page = self.replay("corner.txt", 2, extra="&asset-scale=1&lang=ar")
         self.assertEqual(page.evaluate("[document.documentElement.lang, document.documentElement.dir]"),
                          ["ar", "rtl"])
-        self.compare_screens(page, work, "arabic", ("selection", "question", "corner"))
+        self.compare_screens(page, work, "arabic", ("selection", "question", "corner", "about"))
 
     def compare_screens(self, page, work, pace,
                         names=("menu", "selection", "spa", "makeup", "dressup")):

@@ -14,6 +14,7 @@ window.SalonAssets = (function () {
   let format = 'png';            // of the pictures: 'webp' where the browser decodes it
   let pictureSet = 1;            // 2: the pictures at twice the design's pixels
   let language = 'en';           // whose lettering comes unasked (sets.js)
+  let everything = false;        // a replay's: every file it may draw comes before it starts
   let order = [];                // paths still to fetch, in the list's order
   let write = null;              // puts a file into the game's file system, once there is one
   let held = [];                 // files fetched before that
@@ -40,7 +41,7 @@ window.SalonAssets = (function () {
                     state: 'queued', waiters: []};
       files.set(path, file);
       // Another language's lettering stays listed (the game may ask for it) but unfetched.
-      if (SalonSets.forLanguage(path, language)) list.push(file);
+      if (SalonSets.forLanguage(path, language, everything)) list.push(file);
     }
     const now = list.filter(f => !f.later);
     const ordered = now.filter(f => SalonSets.early(f.screen))
@@ -206,6 +207,7 @@ window.SalonAssets = (function () {
     // fetchFirst of picture set `scale`, once the pictures' format is chosen.
     start: function (text, scale, screens, progress) {
       pictureSet = scale;
+      everything = !screens;
       return SalonPictures.format().then(chosen => {
         format = chosen;
         return fetchFirst(text, scale, screens, progress);
