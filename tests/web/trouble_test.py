@@ -98,8 +98,12 @@ class TroubleTest(unittest.TestCase):
                          ["en", "ltr"])
         # In the family's language, right to left where it reads so, from its own words only.
         page = self.open(browser, hide="delete window.WebAssembly;", query="?lang=ar")
-        card = self.assertTold(page, "wasm", "WebAssembly", retry=False)
-        self.assertIn("هذا المتصفح قديم", card["text"])
+        self.assertTold(page, "wasm", "WebAssembly", retry=False)
+        # Said at once in English, then again in Arabic once its words are here.
+        deadline = time.time() + 10
+        while page.evaluate("document.documentElement.lang") != "ar" and time.time() < deadline:
+            time.sleep(0.1)
+        self.assertIn("هذا المتصفح قديم", page.evaluate(CARD)["text"])
         self.assertEqual(page.evaluate(
             "[document.documentElement.lang, document.documentElement.dir, document.title,"
             " getComputedStyle(document.getElementById('trouble-text')).direction]"),
