@@ -4,6 +4,7 @@
 #include "game/AudioToggles.h"
 #include "game/Globals.h"
 #include "game/KeptLook.h"
+#include "game/Language.h"
 #include "game/SplashScreen.h"
 #include "game/album/Album.h"
 
@@ -24,6 +25,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.chooseAssetSet();
 
     LoadAudioToggles();
+    LoadLanguage();
     LoadKeptLook();
     Album::Open();
     director.audio().playBackgroundMusic("bg.mp3", true);

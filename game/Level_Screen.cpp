@@ -4,6 +4,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/director/Director.h"
 #include "game/Globals.h"
+#include "game/Language.h"
 #include "game/MainScreen.h"
 #include "game/ScreenKit.h"
 #include "game/ScreenPattern.h"
@@ -17,7 +18,8 @@ using namespace engine;
 Scene* Level_Screen::scene() { return SceneWith<Level_Screen>(); }
 Level_Screen* Level_Screen::create() { return CreateScreen<Level_Screen>(); }
 
-Sprite* Level_Screen::Place(const char* file, const char* member, float x, float y, Vec2 anchor) {
+Sprite* Level_Screen::Place(const std::string& file, const char* member, float x, float y,
+                            Vec2 anchor) {
     Sprite* s = MemberSprite(file, member);
     s->setPosition(DesignPos(x, y));
     s->setScaleX(POSX());
@@ -77,17 +79,19 @@ bool Level_Screen::init() {
     Dress_Home =
         Place("Level_dress_up_homke.png", "Dress_Home", 191.92f, Ground(911.83f, 1), centre);
 
-    Spa_Board = Place("Level_Spa.png", "Spa_Board", 423.5f, kAboveTheTop, {0.7f, 0.05f});
+    Spa_Board = Place(Lettered("Level_Spa.png"), "Spa_Board", 423.5f, kAboveTheTop, {0.7f, 0.05f});
     Spa_Board->runAction(FlyIn(0.5f, {{0.8f, {742.93f, 846.35f}},
                                       {0.6f, {215.8f, 520}},
                                       {0.4f, {407.5f, 329.37f}},
                                       {0.2f, {343.1f, Beside(360.28f, 255.03f, -1)}}}));
-    Makeup_Board = Place("Level_Make_up.png", "Makeup_Board", 423.5f, kAboveTheTop, {0.4f, 0.14f});
+    Makeup_Board =
+        Place(Lettered("Level_Make_up.png"), "Makeup_Board", 423.5f, kAboveTheTop, {0.4f, 0.14f});
     Makeup_Board->runAction(FlyIn(1.0f, {{0.8f, {742.93f, 846.35f}},
                                          {0.6f, {215.8f, 520}},
                                          {0.4f, {407.5f, 329.37f}},
                                          {0.2f, {443.49f, Beside(583.32f, 433.55f, 0)}}}));
-    Dress_Board = Place("Level_Dress_up.png", "Dress_Board", 441.98f, kAboveTheTop, {0.52f, 0.14f});
+    Dress_Board =
+        Place(Lettered("Level_Dress_up.png"), "Dress_Board", 441.98f, kAboveTheTop, {0.52f, 0.14f});
     Dress_Board->runAction(FlyIn(1.5f, {{0.8f, {727.91f, 866.88f}},
                                         {0.6f, {313.71f, 628.71f}},
                                         {0.2f, {395.08f, Beside(911.83f, 731.58f, 1)}}}));

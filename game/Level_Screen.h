@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -39,7 +41,7 @@ public:
     int Selected_Play = 0;
 
 private:
-    engine::Sprite* Place(const char* file, const char* member, float x, float y,
+    engine::Sprite* Place(const std::string& file, const char* member, float x, float y,
                           engine::Vec2 anchor);
     void Choose(int choice);
 };

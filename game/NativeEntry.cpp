@@ -3,12 +3,16 @@
 // host's renderer thread.
 #include <jni.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "game/AppDelegate.h"
 #include "game/Globals.h"
+#include "game/Language.h"
 #include "game/NativeEntry.h"
 #include "platform/HostBridge.h"
 
@@ -39,6 +43,7 @@ void NativeInit(int width, int height) {
 void NativeShutdown() {
     application().reset();
     ResetGlobals();
+    ResetLanguage();
 }
 
 engine::Application* NativeApplication() { return application().get(); }
@@ -54,6 +59,30 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 JNIEXPORT void JNICALL Java_com_studio_salon_SalonRenderer_nativeInit(JNIEnv*, jclass, jint w,
                                                                       jint h) {
     NativeInit(w, h);
+}
+
+namespace {
+std::string Utf8(JNIEnv* env, jstring text) {
+    if (!text) return {};
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    std::string out = chars ? chars : "";
+    if (chars) env->ReleaseStringUTFChars(text, chars);
+    return out;
+}
+}  // namespace
+
+JNIEXPORT void JNICALL Java_com_studio_salon_SalonRenderer_nativeSetLanguages(JNIEnv* env, jclass,
+                                                                              jobjectArray tags,
+                                                                              jstring forced) {
+    std::vector<std::string> preferred;
+    // A device lists a handful; more says nothing the first few do not.
+    const jsize count = tags ? std::min<jsize>(env->GetArrayLength(tags), 16) : 0;
+    for (jsize i = 0; i < count; ++i) {
+        auto tag = static_cast<jstring>(env->GetObjectArrayElement(tags, i));
+        if (std::string t = Utf8(env, tag); !t.empty()) preferred.push_back(std::move(t));
+        if (tag) env->DeleteLocalRef(tag);
+    }
+    SetHostLanguages(std::move(preferred), Utf8(env, forced));
 }
 
 JNIEXPORT void JNICALL Java_com_studio_salon_SalonRenderer_nativeRender(JNIEnv*, jclass,

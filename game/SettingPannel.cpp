@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/AudioToggles.h"
 #include "game/Globals.h"
+#include "game/GrownUpsCorner.h"
 #include "game/Level_Screen.h"
 #include "game/ScreenKit.h"
 #include "game/ScreenPattern.h"
@@ -22,7 +23,14 @@ using namespace engine;
 
 namespace {
 
-enum Tag { kGear = 1001, kLevel = 1002, kSound = 1003, kShare = 1004, kMusic = 1005 };
+enum Tag {
+    kGear = 1001,
+    kLevel = 1002,
+    kSound = 1003,
+    kShare = 1004,
+    kMusic = 1005,
+    kCorner = 1006
+};
 
 // Two pairs of hops along x, one up and one down, 0.2 s each: 4k in all.
 Action* Hops(float k) {
@@ -35,6 +43,9 @@ struct Fan {
     float delay, k;
 };
 constexpr Fan kShareFan{0.05f, 87}, kMusicFan{0.1f, 66}, kSoundFan{0.15f, 44}, kLevelFan{0.2f, 22};
+// The grown-ups' item, small and last in the fan, beyond the share item.
+constexpr Fan kCornerFan{0.0f, 112};
+constexpr float kCornerScale = 0.6f;
 
 }  // namespace
 
@@ -73,10 +84,14 @@ bool SettingPannel::init() {
     Btn_Sound = MakeItem("Sound.png", "Btn_Sound", kSound, gear);
     Btn_Music = MakeItem("Music_on.png", "Btn_Music", kMusic, gear);
     Btn_Share = MakeItem("Share.png", "Btn_Share", kShare, gear);
-    for (MenuItemImage* item : {Btn_Level, Btn_Sound, Btn_Music, Btn_Share})
+    Btn_Corner = MakeItem("Corner.png", "Btn_Corner", kCorner, gear);
+    Btn_Corner->setScaleX(Scale_X * kCornerScale);
+    Btn_Corner->setScaleY(Scale_Y * kCornerScale);
+    for (MenuItemImage* item : {Btn_Level, Btn_Sound, Btn_Music, Btn_Share, Btn_Corner})
         item->setVisible(false);
 
-    Setting_Menu = Menu::create({Btn_Level, Btn_Sound, Btn_Music, Btn_Share, Btn_Setting});
+    Setting_Menu =
+        Menu::create({Btn_Corner, Btn_Level, Btn_Sound, Btn_Music, Btn_Share, Btn_Setting});
     Setting_Menu->setName("Setting_Menu");
     addChild(Setting_Menu);
 
@@ -100,7 +115,7 @@ void SettingPannel::ApplyMusic() {
 }
 
 void SettingPannel::SetItemsEnabled(bool enabled) {
-    for (MenuItemImage* item : {Btn_Level, Btn_Sound, Btn_Share, Btn_Music})
+    for (MenuItemImage* item : {Btn_Level, Btn_Sound, Btn_Share, Btn_Music, Btn_Corner})
         item->setEnabled(enabled);
 }
 
@@ -113,7 +128,8 @@ void SettingPannel::FanOut() {
     struct {
         MenuItemImage* item;
         Fan fan;
-    } items[] = {{Btn_Share, kShareFan},
+    } items[] = {{Btn_Corner, kCornerFan},
+                 {Btn_Share, kShareFan},
                  {Btn_Music, kMusicFan},
                  {Btn_Sound, kSoundFan},
                  {Btn_Level, kLevelFan}};
@@ -129,7 +145,10 @@ void SettingPannel::FoldIn() {
     struct {
         MenuItemImage* item;
         Fan fan;
-    } items[] = {{Btn_Share, kShareFan}, {Btn_Music, kMusicFan}, {Btn_Sound, kSoundFan}};
+    } items[] = {{Btn_Corner, kCornerFan},
+                 {Btn_Share, kShareFan},
+                 {Btn_Music, kMusicFan},
+                 {Btn_Sound, kSoundFan}};
     for (auto& [item, fan] : items)
         item->runAction(
             Sequence::create({DelayTime::create(fan.delay), Hops(-fan.k), Hide::create()}));
@@ -143,7 +162,8 @@ void SettingPannel::FoldIn() {
 void SettingPannel::menuItemFunction(Node* sender) {
     // The level item hops last and longest: a fold-in started before it lands would stop it
     // off its place.
-    for (MenuItemImage* busy : {Btn_Setting, Btn_Sound, Btn_Share, Btn_Music, Btn_Level})
+    for (MenuItemImage* busy :
+         {Btn_Setting, Btn_Sound, Btn_Share, Btn_Music, Btn_Level, Btn_Corner})
         if (busy->numberOfRunningActions() > 0) return;
     PlayEffect("tap.mp3");
     AudioEngine& audio = Director::instance().audio();
@@ -174,6 +194,13 @@ void SettingPannel::menuItemFunction(Node* sender) {
         case kShare:
             Pulse(Btn_Share);
             Capture();
+            break;
+        case kCorner:
+            if (Node* scene = Director::instance().runningScene())
+                GrownUpsCorner::OpenOver(*scene, [this] {
+                    ApplySound();
+                    ApplyMusic();
+                });
             break;
         case kMusic:
             Pulse(Btn_Music);

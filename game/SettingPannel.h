@@ -6,7 +6,7 @@
 #include "engine/ui/MenuItemImage.h"
 
 // The overlay of every activity: a gear that fans out the level, sound, music and share
-// buttons and folds them back in.
+// buttons, and the grown-ups' small item beyond them, and folds them back in.
 class SettingPannel : public engine::Layer {
 public:
     static SettingPannel* create();
@@ -28,6 +28,7 @@ public:
     engine::MenuItemImage* Btn_Music = nullptr;
     engine::MenuItemImage* Btn_Share = nullptr;
     engine::MenuItemImage* Btn_Level = nullptr;
+    engine::MenuItemImage* Btn_Corner = nullptr;
     engine::Menu* Setting_Menu = nullptr;
 
 private:

@@ -12,6 +12,7 @@ void KeypadDispatcher::add(BackKeyHandler* handler) {
 }
 
 void KeypadDispatcher::remove(BackKeyHandler* handler) {
+    if (sole_ == handler) sole_ = nullptr;
     auto it = std::find(handlers_.begin(), handlers_.end(), handler);
     if (it == handlers_.end()) return;
     if (dispatching_) {
@@ -23,6 +24,13 @@ void KeypadDispatcher::remove(BackKeyHandler* handler) {
 
 void KeypadDispatcher::dispatchBack() {
     if (!enabled_) return;
+    if (sole_) {
+        Node* node = sole_->handlerNode();
+        node->retain();
+        sole_->keyBackClicked();
+        node->release();
+        return;
+    }
     ++dispatching_;
     size_t count = handlers_.size();
     for (size_t i = 0; i < count; ++i) {

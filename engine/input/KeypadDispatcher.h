@@ -20,9 +20,14 @@ public:
     void remove(BackKeyHandler* handler);
     void dispatchBack();
     void setEnabled(bool enabled) { enabled_ = enabled; }
+    // While set, the back key goes to this handler alone (an overlay over the screen, which
+    // must not hear it); removing the handler ends it.
+    void setSole(BackKeyHandler* handler) { sole_ = handler; }
+    BackKeyHandler* sole() const { return sole_; }
 
 private:
     std::vector<BackKeyHandler*> handlers_;
+    BackKeyHandler* sole_ = nullptr;
     int dispatching_ = 0;
     bool enabled_ = true;
 };

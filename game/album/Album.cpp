@@ -1,5 +1,6 @@
 #include "game/album/Album.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -164,6 +165,37 @@ bool Remove(int number) {
     s.photos = std::move(after);
     Director::instance().files().notifyWritten(AlbumStore::kIndex);
     return true;
+}
+
+bool RemoveAll() {
+    Settle();
+    State& s = state();
+    if (s.photos.empty()) return true;
+    if (auto why = s.store->WriteIndex({})) {
+        engine::log("album: photos not deleted: %s", why->c_str());
+        return false;
+    }
+    for (const AlbumEntry& e : s.photos) s.store->RemoveFiles(e.number);
+    s.onDisk->clear();
+    s.photos.clear();
+    Director::instance().files().notifyWritten(AlbumStore::kIndex);
+    engine::log("album: every photo deleted");
+    return true;
+}
+
+uint64_t BytesKept() {
+    Settle();
+    State& s = state();
+    uint64_t bytes = 0;
+    std::error_code error;
+    for (const AlbumEntry& e : s.photos)
+        for (const std::string& path :
+             {s.store->PhotoPath(e.number), s.store->ThumbnailPath(e.number),
+              s.store->LookPath(e.number)}) {
+            auto size = std::filesystem::file_size(path, error);
+            if (!error) bytes += size;
+        }
+    return bytes;
 }
 
 }  // namespace Album

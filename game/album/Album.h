@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -26,5 +27,9 @@ void Settle();
 // Takes the photo out of the index, then its files. False (one log line) when the index
 // could not be written: the photo stays.
 bool Remove(int number);
+// Every photo, the index first (one log line and nothing lost when it cannot be written).
+bool RemoveAll();
+// What the album's files take on disk, in bytes.
+uint64_t BytesKept();
 
 }  // namespace Album

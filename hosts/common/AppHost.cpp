@@ -33,6 +33,7 @@ void AppHost::start() {
     // Said before the game starts, so its first screen already loads the chosen way.
     Director::instance().setStreamingLoads(options_.streaming);
     Director::instance().setAssetScale(options_.assetScale);
+    if (entry_.setLanguages) entry_.setLanguages(options_.languages, options_.language);
     entry_.nativeInit(options_.width, options_.height);
 }
 

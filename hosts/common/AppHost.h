@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "hosts/common/GameEntry.h"
@@ -19,7 +20,9 @@ struct HostOptions {
     // A screen's pictures load on worker threads while the old one shows on (as on a phone);
     // off, every run with the same inputs is the same frame by frame.
     bool streaming = false;
-    int assetScale = 0;  // the picture set: 1, 2, or 0 for the engine's pick
+    int assetScale = 0;                  // the picture set: 1, 2, or 0 for the engine's pick
+    std::vector<std::string> languages;  // the device's, most wanted first
+    std::string language;                // forced over every other choice (empty: none)
 };
 
 // Drives the linked game the way a phone's host activity would: creates the surface, starts

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@ std::string usage(const char* program) {
            " [--assets DIR] [--window WxH] [--seed N] [--script FILE|-] [--trace FILE|-]\n"
            "       [--writable DIR] [--until SECONDS] [--monkey EVENTS [--monkey-script FILE]]\n"
            "       [--streaming] [--fullscreen] [--frame-stats] [--realtime] [--asset-scale 1|2]\n"
+           "       [--lang TAG] [--device-languages LIST]\n"
            "  --assets DIR      asset folder (default: the assets next to the binary, else\n"
            "                    the installed ones in ../share/beauty-salon)\n"
            "  --window WxH      surface size in pixels (default 540x960)\n"
@@ -37,6 +39,10 @@ std::string usage(const char* program) {
            "  --asset-scale 1|2  the pictures drawn at the design's pixels or at twice them\n"
            "                    (default: twice where the screen magnifies the design more\n"
            "                    than 1.2 times)\n"
+           "  --lang TAG        the game's words in this language (en, zh-Hans, hi, es, ar, bn,\n"
+           "                    pt, ur, id, fr; en-XA is the tests' pseudo-language)\n"
+           "  --device-languages LIST  the device's languages, most wanted first, comma-separated\n"
+           "                    (the page's navigator.languages)\n"
            "  --realtime        the web page plays a replay at the speed of its game time (the\n"
            "                    desktop always does; headless runs as fast as it can)\n";
 }
@@ -119,6 +125,15 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, const char* p
             if (std::strcmp(value, "1") != 0 && std::strcmp(value, "2") != 0)
                 return fail(std::string("bad asset scale '") + value + "' (expected 1 or 2)");
             cl.host.assetScale = value[0] - '0';
+        } else if (opt == "--lang") {
+            cl.host.language = value;
+        } else if (opt == "--device-languages") {
+            std::string list = value;
+            for (size_t at = 0; at <= list.size();) {
+                size_t end = std::min(list.find(',', at), list.size());
+                if (end > at) cl.host.languages.push_back(list.substr(at, end - at));
+                at = end + 1;
+            }
         } else if (opt == "--trace") {
             cl.trace = value;
         } else if (opt == "--writable") {

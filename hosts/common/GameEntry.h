@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -27,6 +28,10 @@ struct GameEntry {
     // Whether a node shows its children only inside its own box (a scrolling strip), for
     // the scripts that touch a thing by name (null: none does).
     bool (*clipsChildren)(const engine::Node& node) = nullptr;
+    // The device's languages, most wanted first, and one forced over them (empty: none);
+    // told before the game starts (null: the game has one language).
+    void (*setLanguages)(const std::vector<std::string>& preferred,
+                         const std::string& forced) = nullptr;
 };
 
 GameEntry gameEntry();

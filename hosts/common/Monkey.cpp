@@ -96,6 +96,12 @@ Vec2 Monkey::target(const std::string& screen) {
         if (r < 0.75) return pointIn(110, 860, 270, 990);   // dress-up
         if (r < 0.85) return pointIn(660, 930, 768, 1024);  // home
     } else if (Activity(screen)) {
+        if (const engine::Node* question = Shown("Question")) return AnyButTheAnswer(*question);
+        // The open settings' grown-ups' item, now and then: a child finds it too.
+        if (const engine::Node* corner = Shown("Btn_Corner"); corner && r > 0.96) {
+            engine::Rect box = Reach(*corner);
+            return pointIn(box.minX() + 30, box.minY() + 30, box.maxX() - 30, box.maxY() - 30);
+        }
         // The open settings' share item: a photo for the album.
         if (const engine::Node* share = Shown("Btn_Share"); share && r < 0.08) {
             engine::Rect box = Reach(*share);
@@ -122,8 +128,12 @@ Vec2 Monkey::AnyButTheAnswer(const engine::Node& question) {
     return {10, 10};
 }
 
-// A photo the question stood before, gone once it closed, was deleted past it.
+// A photo the question stood before, gone once it closed, was deleted past it; the grown-ups'
+// corner shown at all was opened past it.
 void Monkey::watchQuestion() {
+    const bool inCorner = Shown("Corner_Board") != nullptr;
+    if (inCorner && !inCorner_) ++questionsPassed_;
+    inCorner_ = inCorner;
     const engine::Node* question = Shown("Question");
     if (question && !questionFor_) {
         ++questionsAsked_;

@@ -64,7 +64,8 @@ private:
     std::string screen_;
     std::map<std::string, long> perScreen_;
     long questionsAsked_ = 0, questionsPassed_ = 0;
-    int questionFor_ = 0;  // the photo the open question stands before (-1: none), 0: closed
+    int questionFor_ = 0;
+    bool inCorner_ = false;  // the photo the open question stands before (-1: none), 0: closed
 };
 
 }  // namespace host

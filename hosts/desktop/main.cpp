@@ -18,6 +18,7 @@
 #include "hosts/desktop/DesktopServices.h"
 #include "hosts/desktop/Dialogs.h"
 #include "hosts/desktop/FrameLoop.h"
+#include "hosts/desktop/LocaleLanguages.h"
 #include "hosts/desktop/PicturesFolder.h"
 #include "hosts/desktop/SdlWindow.h"
 
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
                      cl->host.writableDir.c_str());
         return kUsageError;
     }
+    cl->host.languages =
+        desktop::localeLanguages([](const char* name) { return std::getenv(name); });
     auto commands = host::loadScript(program, cl->script);
     if (!commands) return kUsageError;
     // A monkey's input is as exact as a script's: live input and focus stay out of it.

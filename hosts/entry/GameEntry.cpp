@@ -2,6 +2,7 @@
 #include "hosts/common/GameEntry.h"
 
 #include "game/Globals.h"
+#include "game/Language.h"
 #include "game/NativeEntry.h"
 #include "widgets/ScreenLayout.h"
 #include "widgets/VEScrollView.h"
@@ -19,6 +20,9 @@ GameEntry gameEntry() {
             },
             [](const engine::Node& node) {
                 return dynamic_cast<const VEScrollView*>(&node) != nullptr;
+            },
+            [](const std::vector<std::string>& preferred, const std::string& forced) {
+                SetHostLanguages(preferred, forced);
             }};
 }
 

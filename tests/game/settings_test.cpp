@@ -64,7 +64,8 @@ TEST_F(PanelTest, EveryActivityHasAFoldedPanelAtItsPlace) {
         EXPECT_EQ(p->zOrder(), c.z);
         EXPECT_EQ(p->Panel_Open, 0);
         EXPECT_TRUE(p->Btn_Setting->isVisible());
-        for (MenuItemImage* item : {p->Btn_Level, p->Btn_Sound, p->Btn_Music, p->Btn_Share}) {
+        for (MenuItemImage* item :
+             {p->Btn_Level, p->Btn_Sound, p->Btn_Music, p->Btn_Share, p->Btn_Corner}) {
             EXPECT_FALSE(item->isVisible());
             EXPECT_FALSE(item->isEnabled());
         }
@@ -89,7 +90,7 @@ TEST_F(PanelTest, TheGearFansOutAndFoldsInAndIgnoresTapsWhileItMoves) {
         float offset;
     };
     for (Rest r : {Rest{p->Btn_Level, 88}, Rest{p->Btn_Sound, 176}, Rest{p->Btn_Music, 264},
-                   Rest{p->Btn_Share, 348}}) {
+                   Rest{p->Btn_Share, 348}, Rest{p->Btn_Corner, 448}}) {
         SCOPED_TRACE(r.item->name());
         EXPECT_NEAR(r.item->position().x - gearX, r.offset, 1e-2);
         EXPECT_TRUE(r.item->isVisible());
@@ -99,7 +100,8 @@ TEST_F(PanelTest, TheGearFansOutAndFoldsInAndIgnoresTapsWhileItMoves) {
     EXPECT_EQ(p->Panel_Open, 0);
     EXPECT_FALSE(p->Btn_Share->isEnabled());  // at once
     game->advance(1.1);
-    for (MenuItemImage* item : {p->Btn_Level, p->Btn_Sound, p->Btn_Music, p->Btn_Share}) {
+    for (MenuItemImage* item :
+         {p->Btn_Level, p->Btn_Sound, p->Btn_Music, p->Btn_Share, p->Btn_Corner}) {
         EXPECT_FALSE(item->isVisible());
         EXPECT_NEAR(item->position().x, gearX, 1e-2);
     }

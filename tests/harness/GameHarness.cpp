@@ -35,6 +35,8 @@ static host::HostOptions hostOptions(const GameHarness::Options& o, const std::s
     h.height = o.height;
     h.seed = o.seed;
     h.assetScale = o.assetScale;
+    h.languages = o.languages;
+    h.language = o.language;
     return h;
 }
 

@@ -48,6 +48,9 @@ public:
         bool store = true;
         // The picture set: tests hold today's pictures (1); 0 lets the engine pick.
         int assetScale = 1;
+        // The device's languages and a forced one, as a host tells them.
+        std::vector<std::string> languages;
+        std::string language;
     };
 
     explicit GameHarness(host::GameEntry entry);

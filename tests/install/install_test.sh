@@ -63,6 +63,10 @@ grep -qx 'Exec=beauty-salon' "$desktop_file" || fail "the menu entry starts beau
 appstreamcli validate --no-net "$metainfo" >"$work/out" 2>&1 || fail "appstreamcli validate: $(cat "$work/out")"
 grep -q '<content_rating type="oars-1.1">' "$metainfo" || fail "the metadata has an OARS rating"
 [ "$(grep -c '<caption>' "$metainfo")" -eq 2 ] || fail "the metadata has two screenshot captions"
+# In the family's language too, in the fields every menu and store reads.
+grep -qx 'Name\[ar\]=صالون التجميل' "$desktop_file" || fail "the menu entry has its Arabic name"
+grep -qx 'Comment\[zh_CN\]=.*' "$desktop_file" || fail "the menu entry has its Chinese comment"
+grep -q '<summary xml:lang="hi">' "$metainfo" || fail "the metadata has its Hindi summary"
 for size in "${icon_sizes[@]}"; do
   icon=$share/icons/hicolor/${size}x$size/apps/$app_id.png
   read -r w h _ < <("$probe" info "$icon" 2>/dev/null) || { fail "icon $icon"; continue; }

@@ -27,10 +27,11 @@ def listed(site):
                 if line.strip() and not line.startswith("#")]
 
 
-def fetched_by(site, scale):
-    """The asset paths the page drawing picture set `scale` fetches."""
+def fetched_by(site, scale, language="en"):
+    """The asset paths the page drawing picture set `scale` fetches unasked, in `language`."""
     return {path for screen, path, file_set in listed(site)
-            if site_tool.fetched_with(scale, file_set, screen)}
+            if site_tool.fetched_with(scale, file_set, screen)
+            and site_tool.for_language(path, language)}
 
 
 def asset_path(url):

@@ -75,7 +75,7 @@ class InstallTest(unittest.TestCase):
 
     def wait_cached(self, page, build, waiting=False, scale=1):
         # Every engine here decodes WebP: the worker keeps the build with its WebP pictures.
-        cache = f"salon-{build}-webp-{scale}x"
+        cache = f"salon-{build}-webp-{scale}x-en"
         """Until the service worker runs and holds `build` whole, and only it; or, `waiting`,
         until a new worker holds `build` whole and waits for the next start."""
         deadline = time.time() + 120
@@ -128,7 +128,7 @@ class InstallTest(unittest.TestCase):
         ordinary = [(level, t) for level, t in lines if t.startswith(("host:", "settings:"))]
         self.assertTrue(ordinary, "no line of the game's on the console")
         self.assertEqual({level for level, _ in ordinary}, {"log"}, ordinary)
-        kept = page.evaluate(f"caches.open('salon-{build}-webp-{scale}x').then(c => c.keys())"
+        kept = page.evaluate(f"caches.open('salon-{build}-webp-{scale}x-en').then(c => c.keys())"
                              ".then(k => k.map(r => r.url))")
         self.assertEqual({os.path.splitext(u)[1] for u in kept if "/assets/" in u
                           and u.endswith((".png", ".webp"))}, {".webp"}, "pictures kept twice")

@@ -59,13 +59,13 @@ def make_site(extra_files):
     return site
 
 
-def headless(script_text, seed, workdir, window=f"{WIDTH}x{HEIGHT}"):
+def headless(script_text, seed, workdir, window=f"{WIDTH}x{HEIGHT}", extra=()):
     """Runs the native headless runner on a script: its trace events and the folder."""
     with open(os.path.join(workdir, "script.txt"), "w") as f:
         f.write(script_text)
     subprocess.run([os.path.join(BIN, "salon-headless"), "--seed", str(seed), "--assets",
                     os.path.join(BIN, "assets"), "--script", "script.txt", "--trace",
-                    "trace.jsonl", "--writable", ".", "--window", window], cwd=workdir,
+                    "trace.jsonl", "--writable", ".", "--window", window, *extra], cwd=workdir,
                    check=True, stderr=subprocess.DEVNULL, timeout=600)
     with open(os.path.join(workdir, "trace.jsonl")) as f:
         return [json.loads(line) for line in f if line.strip()]
@@ -129,6 +129,7 @@ class PageTest(unittest.TestCase):
                 [sys.executable, os.path.join(RUNNER, "spa_replay.py"), "wash"],
                 capture_output=True, text=True, check=True).stdout,
             "screens.txt": read(os.path.join(HERE, "screens.txt")),
+            "corner.txt": read(os.path.join(HERE, "corner.txt")),
             "tour.txt": read(os.path.join(RUNNER, "tour.txt")),
         }
         cls.site = make_site(cls.scripts)
@@ -253,9 +254,17 @@ class PageTest(unittest.TestCase):
                                extra="&asset-scale=1" + ("&webgl=1" if webgl == 1 else ""))
             self.assertTrue(page.wait_for_console(f"salon: drawing with WebGL {webgl}", 0))
             self.compare_screens(page, work, pace)
+        # In Arabic: its signs, and the grown-ups' corner mirrored; the page right to left.
+        work = tempfile.mkdtemp(dir=self.work)
+        headless(self.scripts["corner.txt"], 2, work, extra=("--lang", "ar"))
+        page = self.replay("corner.txt", 2, extra="&asset-scale=1&lang=ar")
+        self.assertEqual(page.evaluate("[document.documentElement.lang, document.documentElement.dir]"),
+                         ["ar", "rtl"])
+        self.compare_screens(page, work, "arabic", ("selection", "question", "corner", "about"))
 
-    def compare_screens(self, page, work, pace):
-        for name in ("menu", "selection", "spa", "makeup", "dressup"):
+    def compare_screens(self, page, work, pace,
+                        names=("menu", "selection", "spa", "makeup", "dressup")):
+        for name in names:
             with self.subTest(screen=name, pace=pace):
                 web = os.path.join(work, name + "-web.png")
                 with open(web, "wb") as f:

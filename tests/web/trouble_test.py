@@ -90,9 +90,33 @@ class TroubleTest(unittest.TestCase):
         self.assertEqual(page.exceptions(), [])
 
     def test_no_webassembly_says_so(self):
-        page = self.open(self.start(), hide="delete window.WebAssembly;")
+        browser = self.start()
+        page = self.open(browser, hide="delete window.WebAssembly;")
         self.assertTold(page, "wasm", "WebAssembly", retry=False)
         self.assertFalse(any("salon.js" in u for u in page.requests()), "the code was fetched")
+        self.assertEqual(page.evaluate("[document.documentElement.lang, document.documentElement.dir]"),
+                         ["en", "ltr"])
+        # In the family's language, right to left where it reads so, from its own words only.
+        page = self.open(browser, hide="delete window.WebAssembly;", query="?lang=ar")
+        self.assertTold(page, "wasm", "WebAssembly", retry=False)
+        # Said at once in English, then again in Arabic once its words are here.
+        deadline = time.time() + 10
+        while page.evaluate("document.documentElement.lang") != "ar" and time.time() < deadline:
+            time.sleep(0.1)
+        self.assertIn("هذا المتصفح قديم", page.evaluate(CARD)["text"])
+        self.assertEqual(page.evaluate(
+            "[document.documentElement.lang, document.documentElement.dir, document.title,"
+            " getComputedStyle(document.getElementById('trouble-text')).direction]"),
+            ["ar", "rtl", "صالون التجميل", "rtl"])
+        words = [u for u in page.requests() if "/words/" in u]
+        self.assertEqual([u.rsplit("/", 1)[1] for u in words], ["ar.json"])
+        # The device's languages, the first the game has; a bad ?lang= is refused, not fetched.
+        cases = [("", ["de-DE", "zh-TW", "ar-EG", "fr"], "ar"), ("", ["pt-BR"], "pt"),
+                 ("", ["ja"], "en"), ("lang=ur", ["fr"], "ur"), ("lang=../x", ["hi"], "hi"),
+                 ("lang=en-XA", [], "en-XA")]
+        for query, device, wanted in cases:
+            got = page.evaluate(f"SalonWords.choose(new URLSearchParams({query!r}), {device!r})")
+            self.assertEqual(got, wanted, (query, device))
 
     def test_a_download_failing_after_its_retry_says_so(self):
         for missing in ("salon.wasm", "salon.js", "assets/files.txt"):

@@ -24,6 +24,7 @@ import wave
 
 import cairo
 
+import check_lettering
 import check_sets
 
 RESULTS = []
@@ -510,6 +511,7 @@ def main(argv=None):
     check('icon is 256x256', icon is not None and (icon.w, icon.h) == (256, 256))
     check_sounds(a.assets, [n for n in present if n.endswith('.mp3')])
     check_particles(a.assets, [n for n in present if n.endswith('.plist')])
+    check_lettering.check_lettering(check, a.assets)
 
     failed = sum(1 for _, ok, _ in RESULTS if not ok)
     print('%d passed, %d failed' % (len(RESULTS) - failed, failed))

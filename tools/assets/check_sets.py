@@ -123,7 +123,8 @@ def check_fine_set(check, assets, pngs):
               abs(a - b) <= COVER_SLACK * max(a, 0.1), '%.3f, at 1x %.3f' % (b, a))
     listed = {r[0]: (int(r[1]), int(r[2])) for r in _rows(check, os.path.join(folder, sets.SIZES))
               if len(r) == 3}
-    files = {n: v for n, v in listed.items() if '#' not in n}
+    # The lettering's pictures are listed too (check_lettering.py checks those).
+    files = {n: v for n, v in listed.items() if '#' not in n and not n.startswith('lang/')}
     check('%s %s lists every picture of the set at its size' % (label, sets.SIZES), files == sizes,
           str(sorted(set(files.items()) ^ set(sizes.items()))[:3]))
     # Pictures inside particle files are listed by their frame (they have no file of their own).

@@ -52,6 +52,7 @@ SCREENS = (
     ("makeup", ("atlas-makeup-*", "Mackup*", "mackup*", "Brush_*.png", "makeup.mp3")),
     ("dressup", ("atlas-dressup-*", "Dressup*", "DressUp*", "dressup*")),
     ("album", ("atlas-album-*", "Album_*", "Question_*")),
+    ("corner", ("Corner*",)),
     ("rest", ("*",)),
 )
 
@@ -67,6 +68,17 @@ def fetched_with(scale, file_set, screen):
     screen."""
     return (file_set == "shared" or file_set == f"{scale}x"
             or (scale == 2 and file_set == "1x" and screen in EARLY_SCREENS))
+
+
+def for_language(path, tag):
+    """Whether the page of language `tag` fetches a listed file unasked (sets.js forLanguage):
+    every file but other languages' lettering and the licences' pages."""
+    parts = path.split("/")
+    if parts[0] == LARGER.rstrip("/"):
+        parts = parts[1:]
+    if len(parts) < 3 or parts[0] != "lang":
+        return True
+    return not parts[2].startswith("Corner_Licence_") if parts[1] == "names" else parts[1] == tag
 
 
 def atlas_frames(assets, folder=""):
@@ -212,6 +224,37 @@ def compress(path, brotli):
         subprocess.run([brotli, "-q", "11", "-f", "-o", path + ".br", path], check=True)
 
 
+sys.path.insert(0, os.path.join(HERE, "..", "i18n"))
+
+
+def write_languages(site):
+    """Each language's page words (words/TAG.json) and web app manifest, from the PO files."""
+    import languages
+    import page_words
+    import words as W
+    with open(os.path.join(HERE, "manifest.webmanifest"), encoding="utf-8") as f:
+        manifest = json.load(f)
+    os.makedirs(os.path.join(site, "words"), exist_ok=True)
+    written = []
+    for lang in languages.LANGUAGES + (languages.PSEUDO,):
+        say = W.Words(lang.tag)
+        if lang.tag != "en":
+            name = f"words/{lang.tag}.json"
+            with open(os.path.join(site, name), "w", encoding="utf-8") as f:
+                json.dump({key: say(en) for key, en in page_words.PAGE}, f, ensure_ascii=False,
+                          indent=0, sort_keys=True)
+            written.append(name)
+        store = dict(page_words.STORE)
+        own = dict(manifest, lang=lang.tag, dir="rtl" if lang.rtl else "ltr",
+                   name=say(store["name"]), short_name=say(store["name"]),
+                   description=say(store["manifestDescription"]))
+        name = f"manifest-{lang.tag}.webmanifest"
+        with open(os.path.join(site, name), "w", encoding="utf-8") as f:
+            json.dump(own, f, ensure_ascii=False, indent=2)
+        written.append(name)
+    return written
+
+
 def main():
     args = sys.argv[1:]
     page = PAGE
@@ -246,6 +289,7 @@ def main():
             sys.exit(f"site.py: no icon '{source}' (the asset build makes them)")
         shutil.copyfile(source, os.path.join(site, "icons", name))
     shutil.copyfile(os.path.join(HERE, "manifest.webmanifest"), os.path.join(site, "manifest.webmanifest"))
+    language_files = write_languages(site)
 
     # The id covers the page as built (boot.js still unstamped) and every file it fetches.
     build = build_id(site, {"sw.js", os.path.join("assets", "files.txt")})
@@ -264,7 +308,7 @@ def main():
         f.write(text.replace(BUILD_MARK, build))
 
     files = ["./", *sorted(os.listdir(page)), "salon.js", "salon.wasm", "manifest.webmanifest"]
-    files += ["icons/" + n for n in ICONS] + ["assets/files.txt"]
+    files += ["icons/" + n for n in ICONS] + ["assets/files.txt"] + language_files
     # The worker keeps what the page of its picture set fetches: each file with its set and screen.
     assets_of = [["assets/" + url(path), sets.of(path), SCREENS[screen_of(path)][0]]
                  for _, path in listed]
@@ -286,6 +330,7 @@ def main():
     print(f"site: build {build}, {len(listed)} asset files, {total / 1e6:.1f} MB"
           f" ({packed} packed pictures left out){'' if brotli else ', no brotli: gzip only'}")
     print_download(site, listed, sorted(os.listdir(page)), twins, sets)
+    print_language_download(site, listed, twins, sets)
 
 
 def served_size(path):
@@ -308,10 +353,28 @@ def print_download(site, listed, page_files, twins, sets):
             parts = [("page", page), ("code", code)]
             for i, (screen, _) in enumerate(SCREENS):
                 parts.append((screen, sum(served_size(fetched(p)) for _, p in listed if screen_of(p) == i
-                                          and fetched_with(scale, sets.of(p), screen))))
+                                          and fetched_with(scale, sets.of(p), screen)
+                                          and for_language(p, "en"))))
             parts.append(("all", sum(b for _, b in parts)))
-            print(f"site: download as served, picture set {scale}x as {format.upper()} (KB): "
+            print(f"site: download as served in English, picture set {scale}x as {format.upper()} (KB): "
                   + ", ".join(f"{n} {b / 1024:.0f}" for n, b in parts))
+
+
+def print_language_download(site, listed, twins, sets):
+    """What each language's lettering adds to a visit, as served (WebP where it has a twin)."""
+    import languages
+    for scale in (1, 2):
+        parts = []
+        for lang in languages.LANGUAGES:
+            own = [p for _, p in listed
+                   if p.startswith((f"lang/{lang.tag}/", f"2x/lang/{lang.tag}/"))
+                   and fetched_with(scale, sets.of(p), SCREENS[screen_of(p)][0])]
+            total = sum(served_size(os.path.join(site, "assets", p[:-4] + ".webp" if p in twins
+                                                 else p)) for p in own)
+            total += served_size(os.path.join(site, f"words/{lang.tag}.json"))
+            parts.append(f"{lang.tag} {total / 1024:.0f}")
+        print(f"site: each language's own lettering and words, picture set {scale}x (KB): "
+              + ", ".join(parts))
 
 
 if __name__ == "__main__":

@@ -11,10 +11,13 @@ importScripts('sets.js');
 const query = new URL(self.location).searchParams;
 const PICTURES = query.get('pictures') === 'webp' ? 'webp' : 'png';
 const SET = query.get('set') === '2' ? 2 : 1;
-const CACHE = 'salon-' + BUILD + '-' + PICTURES + '-' + SET + 'x';
+// Only its language's lettering (another language's is fetched when asked, as before).
+const LANGUAGE = /^[A-Za-z-]{2,12}$/.test(query.get('lang') || '') ? query.get('lang') : 'en';
+const CACHE = 'salon-' + BUILD + '-' + PICTURES + '-' + SET + 'x-' + LANGUAGE;
 const TWINS = new Set(__SALON_TWINS__);
 const ASSETS = __SALON_ASSETS__;  // [url, set, screen]
-const FILES = __SALON_FILES__.concat(ASSETS.filter(([, set, screen]) => SalonSets.fetches(SET, set, screen))
+const FILES = __SALON_FILES__.concat(ASSETS.filter(([url, set, screen]) => SalonSets.fetches(SET, set, screen) &&
+                                                      SalonSets.forLanguage(url.replace(/^assets\//, ''), LANGUAGE))
     .map(([url]) => url))
     .map(f => (PICTURES === 'webp' && TWINS.has(f) ? f.replace(/\.png$/, '.webp') : f));
 

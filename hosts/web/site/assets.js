@@ -13,6 +13,8 @@ window.SalonAssets = (function () {
   const files = new Map();       // path -> {size, twin, screen, state, waiters}
   let format = 'png';            // of the pictures: 'webp' where the browser decodes it
   let pictureSet = 1;            // 2: the pictures at twice the design's pixels
+  let language = 'en';           // whose lettering comes unasked (sets.js)
+  let everything = false;        // a replay's: every file it may draw comes before it starts
   let order = [];                // paths still to fetch, in the list's order
   let write = null;              // puts a file into the game's file system, once there is one
   let held = [];                 // files fetched before that
@@ -38,7 +40,8 @@ window.SalonAssets = (function () {
                     path: path, later: SalonSets.later(scale, set, screen, path),
                     state: 'queued', waiters: []};
       files.set(path, file);
-      list.push(file);
+      // Another language's lettering stays listed (the game may ask for it) but unfetched.
+      if (SalonSets.forLanguage(path, language, everything)) list.push(file);
     }
     const now = list.filter(f => !f.later);
     const ordered = now.filter(f => SalonSets.early(f.screen))
@@ -204,6 +207,7 @@ window.SalonAssets = (function () {
     // fetchFirst of picture set `scale`, once the pictures' format is chosen.
     start: function (text, scale, screens, progress) {
       pictureSet = scale;
+      everything = !screens;
       return SalonPictures.format().then(chosen => {
         format = chosen;
         return fetchFirst(text, scale, screens, progress);
@@ -264,6 +268,8 @@ window.SalonAssets = (function () {
     // Settles once every file is here or has failed.
     allSettled: function () { return allHere; },
     pending: function () { return order.length + urgent + background; },
+    setLanguage: function (tag) { language = tag; },
+    language: function () { return language; },
     pictureFormat: function () { return format; },
     pictureSet: function () { return pictureSet; },
   };

@@ -11,15 +11,19 @@
 //   ?realtime=1    a replay plays at its own speed, a frame each animation frame
 //   ?webgl=1       WebGL 1 even where the browser has WebGL 2 (an old device's way)
 //   ?asset-scale=N the pictures at the design's pixels (1) or twice them (2), else as sets.js picks
+//   ?lang=TAG      the words in this language (one of the ten, or en-XA), else the device's
 'use strict';
 function salonBoot() {
+  const query = new URLSearchParams(location.search);
+  const device = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                   : [navigator.language];
+  SalonWords.use(SalonWords.choose(query, device));
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
     return SalonTrouble.show('wasm');
   // Stamped by tools/web/site.py: the build this page belongs to.
   const kBuild = '__SALON_BUILD__';
   const kAssets = '/assets';
   const kSaved = '/save';
-  const query = new URLSearchParams(location.search);
   const fill = document.getElementById('loading-fill');
   const label = document.getElementById('loading-text');
 
@@ -33,6 +37,11 @@ function salonBoot() {
     if (patterns[name].test(value)) args.push('--' + name, value);
     else console.error('salon: ?' + name + '=' + value + ' is not valid; left out');
   }
+  // The device's languages as the game reads them; only well-formed tags go.
+  const tags = Array.from(device).filter(t => typeof t === 'string' && /^[A-Za-z]{1,8}(-[A-Za-z0-9]{1,8}){0,4}$/.test(t));
+  if (tags.length > 0) args.push('--device-languages', tags.slice(0, 10).join(','));
+  if (query.has('lang') && SalonWords.match(query.get('lang'), true))
+    args.push('--lang', SalonWords.match(query.get('lang'), true));
   if (query.get('trace') === '1') args.push('--trace', '-');
   if (query.get('frames') === '1') args.push('--frame-stats');
   if (query.get('realtime') === '1') args.push('--realtime');
@@ -57,7 +66,8 @@ function salonBoot() {
   function progress(done, total) {
     const share = total > 0 ? done / total : 1;
     fill.style.width = Math.round(share * 100) + '%';
-    label.textContent = share < 1 ? 'Loading… ' + Math.round(share * 100) + '%' : 'Ready!';
+    label.textContent = share < 1 ? SalonWords.say('loading') + ' ' + Math.round(share * 100) + '%'
+                                  : SalonWords.say('ready');
   }
 
   // The game starts once its first frame's files are here; the rest come while it plays. A
@@ -84,6 +94,7 @@ function salonBoot() {
       const set = SalonSets.choose(query, hasLarger, SalonDecoder.maxTextureSize());
       console.log('salon: picture set ' + set.scale + 'x (' + set.why + ')');
       args.push('--asset-scale', String(set.scale));
+      SalonAssets.setLanguage(SalonWords.language());
       return SalonAssets.start(text, set.scale, replaying ? null : ['start'], progress);
     });
   }
@@ -115,6 +126,18 @@ function salonBoot() {
     }));
   }
 
+  // A grown-up's choice in the game's corner, kept in the saved files, is the page's too.
+  function keptLanguage() {
+    if (query.has('lang')) return;
+    try {
+      const kept = /^language (\S+)/.exec(new TextDecoder().decode(FS.readFile(kSaved + '/language.txt')));
+      const tag = kept && SalonWords.match(kept[1], false);
+      if (tag && tag !== SalonWords.language()) SalonWords.use(tag);
+    } catch (e) {
+      // Nothing kept: the device's language stays.
+    }
+  }
+
   let started = false;
   window.Module = {
     canvas: document.getElementById('canvas'),
@@ -129,6 +152,7 @@ function salonBoot() {
       // particular), and leaves the player's storage alone.
       const saved = replaying ? Promise.resolve() : openSaved();
       Promise.all([assets, script, saved]).then(([, replay]) => {
+        keptLanguage();
         SalonAssets.connect((path, bytes) => writeFile(kAssets + '/' + path, bytes));
         if (replay) {
           writeFile('/replay.txt', new TextEncoder().encode(replay.text));
@@ -167,7 +191,8 @@ function salonBoot() {
     if (!('serviceWorker' in navigator)) return;
     // The worker keeps the pictures of the set and in the format this page fetches, and only
     // those.
-    const kept = 'sw.js?pictures=' + SalonAssets.pictureFormat() + '&set=' + SalonAssets.pictureSet();
+    const kept = 'sw.js?pictures=' + SalonAssets.pictureFormat() + '&set=' + SalonAssets.pictureSet() +
+                 '&lang=' + encodeURIComponent(SalonAssets.language());
     // A first visit's worker is found as an update too: only one beside a working build
     // brings a new one. The browser may have found it before the registration is here.
     navigator.serviceWorker.register(kept).then(r => {

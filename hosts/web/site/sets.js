@@ -65,6 +65,16 @@ self.SalonSets = (function () {
       return set === 'shared' || set === scale + 'x' || (scale === 2 && set === '1x' && early(screen));
     },
 
+    // Whether the page of language `tag` fetches a listed file unasked: every file but other
+    // languages' lettering (lang/TAG/..., in either set) and the licences' pages (a grown-up
+    // reads them now and then), which come only when the game asks; a replay, which waits
+    // for every file it may draw, takes the licences too (`licences`).
+    forLanguage: function (path, tag, licences) {
+      const m = /^(?:2x\/)?lang\/([^/]+)\/(.*)$/.exec(path);
+      if (!m) return true;
+      return m[1] === 'names' ? licences || !m[2].startsWith('Corner_Licence_') : m[1] === tag;
+    },
+
     // Whether it fetches the file after the early screens' other files: a larger picture the
     // game first draws from its first-set twin, or the larger set's outlines (its pictures
     // draw whole meanwhile).

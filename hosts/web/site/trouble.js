@@ -3,17 +3,15 @@
 // only a note for a while: the game plays on and keeps nothing between visits.
 'use strict';
 window.SalonTrouble = (function () {
+  // The words of each trouble, in the family's language (words.js).
   const kSays = {
-    webgl: ['This browser cannot draw the game: its graphics (WebGL) are switched off or missing.',
-            'Please try another browser, or turn on hardware acceleration in this one.'],
-    wasm: ['This browser is too old for the game (it has no WebAssembly).',
-           'Please update it, or try another browser.'],
-    network: ['The game could not be downloaded.',
-              'Please check the internet connection, then try again.'],
-    crash: ['Oops, the game stopped.', 'Please try again.'],
-    storage: ['This browser keeps nothing for this page (a private window?), so the game ' +
-              'will not remember its pictures next time. It plays on all the same.'],
+    webgl: ['webgl1', 'webgl2'],
+    wasm: ['wasm1', 'wasm2'],
+    network: ['network1', 'network2'],
+    crash: ['crash1', 'crash2'],
+    storage: ['storage'],
   };
+  const say = kind => (kSays[kind] || kSays.crash).map(SalonWords.say);
   const kRetry = {network: true, crash: true};
   const kNoteMs = 9000;
   let shown = null;
@@ -21,9 +19,8 @@ window.SalonTrouble = (function () {
   function show(kind) {
     if (shown) return;  // the first trouble is the one to tell
     shown = kind;
-    const says = kSays[kind] || kSays.crash;
     document.getElementById('loading').hidden = true;
-    document.getElementById('trouble-text').textContent = says.join('\n');
+    document.getElementById('trouble-text').textContent = say(kind).join('\n');
     document.getElementById('trouble-retry').hidden = !kRetry[kind];
     document.getElementById('trouble').hidden = false;
     console.error('salon: cannot run here: ' + kind);
@@ -32,12 +29,17 @@ window.SalonTrouble = (function () {
   function note(kind) {
     const box = document.getElementById('note');
     if (!box.hidden) return;
-    box.textContent = kSays[kind].join(' ');
+    box.textContent = say(kind).join(' ');
     box.hidden = false;
     console.warn('salon: ' + kind + ' refused; playing on without it');
     setTimeout(() => { box.hidden = true; }, kNoteMs);
   }
 
   document.getElementById('trouble-retry').addEventListener('click', () => location.reload());
-  return {show: show, note: note, shown: () => shown};
+  // The words again, in the language that has just come.
+  function refresh() {
+    if (shown) document.getElementById('trouble-text').textContent = say(shown).join('\n');
+  }
+
+  return {show: show, note: note, refresh: refresh, shown: () => shown};
 })();

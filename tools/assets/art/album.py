@@ -288,6 +288,30 @@ def question_board(c, w, h):
     c.restore()
 
 
+def corner_board(c, w, h):
+    """The grown-ups' corner: a plain card, quiet beside the game's colours."""
+    rrect_c(c, 0, -6, w, h, 34)
+    fill(c, darker(P.NAVY, 0.3), 0.35)
+    rrect_c(c, 0, 0, w, h, 34)
+    paint(c, P.CREAM, line=P.NAVY, lw=6, shade=0.04)
+    rrect_c(c, 0, 0, w - 30, h - 30, 22)
+    stroke(c, lighter(P.NAVY, 0.55), 3)
+
+
+def pill(c, w, h, col):
+    rrect_c(c, 0, -4, w, h, h / 2)
+    fill(c, darker(col, 0.4), 0.5)
+    rrect_c(c, 0, 0, w, h, h / 2)
+    paint(c, lighter(col, 0.55), line=darker(col, 0.2), lw=4, shade=0.15)
+
+
+def icon_grown_up(c):
+    c.save()
+    c.translate(0, -8)
+    grown_up(c, 0.9, P.WHITE)
+    c.restore()
+
+
 def answer_button(c, w, h):
     rrect_c(c, 0, -4, w, h, 20)
     fill(c, darker(P.NAVY, 0.3))

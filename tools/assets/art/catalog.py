@@ -428,6 +428,11 @@ add('Question_Board.png', 'album', 700, 440, centred(lambda c: AL.question_board
 add('Question_Answer.png', 'album', 136, 112, centred(lambda c: AL.answer_button(c, 126, 100)))
 for d in '0123456789':
     add('Question_%s.png' % d, 'album', 48, 68, centred(AL.glyph(d)))
+add('Corner.png', 'ui', 100, 100, lambda c, im: U.round_button(c, P.NAVY, AL.icon_grown_up, 46))
+add('Corner_Board.png', 'album', 720, 1000, centred(lambda c: AL.corner_board(c, 710, 990)))
+add('Corner_Pill.png', 'album', 300, 76, centred(lambda c: AL.pill(c, 290, 66, P.SKY)))
+add('Corner_Pill_On.png', 'album', 300, 76, centred(lambda c: AL.pill(c, 290, 66, P.HOT_PINK)))
+add('Corner_Danger.png', 'album', 300, 76, centred(lambda c: AL.pill(c, 290, 66, P.RED)))
 add('Question_Times.png', 'album', 56, 68, centred(AL.glyph('\u00d7')))
 add('Question_Equals.png', 'album', 56, 68, centred(AL.glyph('=')))
 add('Question_Ask.png', 'album', 56, 68, centred(AL.glyph('?')))
@@ -485,18 +490,28 @@ add('Level_dress_up_homke.png', 'menus', 270, 200, centred(lambda c: U.fit(c, la
     cc, 260, rgb('#F0E4FF'), rgb('#9A6BD8'), rgb('#FFD84A'), SC.emblem_dress), 260, 186)))
 
 
-def board(word, w, h, ax, ay, col, plank_w=None):
+def board(word, w, h, ax, ay, col, plank_w=None, lang=None, fits=None):
+    """A sign; `fits`, when given, is told the word's ink box and the room it had."""
     def d(c, im):
         hw, hh = im.half
-        SC.sign_board(c, word, w, 2 * hh, -hw + ax * w, -hh + ay * 2 * hh, col, plank_w)
+        got = SC.sign_board(c, word, w, 2 * hh, -hw + ax * w, -hh + ay * 2 * hh, col, plank_w,
+                            lang)
+        if fits is not None:
+            fits(*got)
     return d
 
 
-# The spa's post stands right of the picture's middle, near the house: its short word's plank
-# sits on the post, clear of the house's door even while it swings.
-add('Level_Spa.png', 'menus', 240, 140, board('Spa', 240, 140, 0.7, 0.05, P.SKY, plank_w=150))
-add('Level_Make_up.png', 'menus', 250, 150, board('Make up', 250, 150, 0.4, 0.14, P.HOT_PINK))
-add('Level_Dress_up.png', 'menus', 280, 150, board('Dress up', 280, 150, 0.52, 0.14, P.PURPLE))
+# The selection screen's signs: (picture, English word, w, h, post x, post foot, colour, plank
+# width). The spa's post stands right of the picture's middle, near the house: its short word's
+# plank sits on the post, clear of the house's door even while it swings. Every language's
+# signs are drawn from this table (lettering.py).
+SIGNS = (
+    ('Level_Spa.png', 'Spa', 240, 140, 0.7, 0.05, P.SKY, 150),
+    ('Level_Make_up.png', 'Make up', 250, 150, 0.4, 0.14, P.HOT_PINK, None),
+    ('Level_Dress_up.png', 'Dress up', 280, 150, 0.52, 0.14, P.PURPLE, None),
+)
+for name, word, w, h, ax, ay, col, plank_w in SIGNS:
+    add(name, 'menus', w, h, board(word, w, h, ax, ay, col, plank_w))
 add('Level_girl.png', 'menus', 100, 160, kid_image(110, 200, hair=2, outfit=P.PINK, iris=K.IRIS[1]))
 add('Level_boy.png', 'menus', 100, 160, kid_image(110, 200, boy=True, outfit=P.SKY, iris=K.IRIS[0]))
 # The trees are drawn over the sign boards. Tree 1 stands just below the makeup sign's word,

@@ -10,6 +10,8 @@ from . import girl as G
 from . import hair as H
 from . import looks as K
 from .girl import Frame, framed
+from . import lettering as L
+from .lettering import LANGUAGES
 
 # ------------------------------------------------------------ small scenery
 
@@ -179,9 +181,10 @@ def emblem_dress(c, x, y, s):
     fill(c, P.HOT_PINK)
 
 
-def sign_board(c, word, w, h, post_x, post_foot, col, plank_w=None):
+def sign_board(c, word, w, h, post_x, post_foot, col, plank_w=None, lang=None):
     """A plank with a word on a post planted at (post_x, post_foot): across the picture, or
-    plank_w wide and centred on the post."""
+    plank_w wide and centred on the post. `lang` is the word's language (English by default);
+    returns the ink box of the word and the box it had to fit in."""
     top = h / 2
     plank_h = h * 0.55
     cx = 0.0 if plank_w is None else post_x
@@ -193,8 +196,12 @@ def sign_board(c, word, w, h, post_x, post_foot, col, plank_w=None):
     paint(c, col, line=darker(col, 0.35), lw=5, shade=0.25)
     rrect_c(c, cx, top - plank_h / 2 - 4, w - 36, plank_h - 20, 14)
     stroke(c, (1, 1, 1), 3, 0.8)
-    size = min(plank_h * 0.5, (w - 60) / max(1, len(word)) * 1.55)
-    text(c, word, cx, top - plank_h / 2 - 4, size, (1, 1, 1), line=darker(col, 0.45), lw=6)
+    lang = lang or LANGUAGES[0]
+    room_w, room_h = w - 60, plank_h - 28
+    size = L.fit_size(word, lang.font, lang.tag, plank_h * 0.5, room_w, room_h)
+    ink = L.words(c, word, lang.font, lang.tag, cx, top - plank_h / 2 - 4, size, (1, 1, 1),
+                  line=darker(col, 0.45), lw=6)
+    return ink, (cx - room_w / 2, top - plank_h / 2 - 4 - room_h / 2, room_w, room_h)
 
 
 # ------------------------------------------------------------ backgrounds

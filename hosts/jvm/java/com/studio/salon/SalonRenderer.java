@@ -10,6 +10,12 @@ public final class SalonRenderer {
 
     private SalonRenderer() {}
 
+    /**
+     * Before the game starts: the device's languages, most wanted first, as language tags
+     * (LocaleList.getDefault().toLanguageTags() split at the commas), and one forced over them
+     * ("" for none).
+     */
+    public static native void nativeSetLanguages(String[] tags, String forced);
     /** Each time the drawing surface is created, with its size in pixels. */
     public static native void nativeInit(int width, int height);
     /** One frame of dt seconds. */

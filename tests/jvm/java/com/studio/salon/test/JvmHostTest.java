@@ -74,7 +74,9 @@ public final class JvmHostTest {
         String assets = args.length > 1 ? args[1] : "";
         check(makeContext(540, 960), "a GL context is current");
         installRecorders(assets);
+        SalonRenderer.nativeSetLanguages(new String[] {"de-DE", "hi-IN", "fr"}, "");
         SalonRenderer.nativeInit(540, 960);
+        check(logsMentioning("language: hi") == 1, "the device's first language the game has");
         frames(100);
         framesUntil("MainScreen");
         check(scene().equals("MainScreen"), "the main menu follows the splash, got " + scene());
