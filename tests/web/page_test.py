@@ -691,10 +691,15 @@ class PageTest(unittest.TestCase):
         # Memory: after the first quarter of the run (every screen visited), flat.
         self.assertGreaterEqual(len(samples), 4, "the monkey ended before memory was sampled")
         first, last = samples[len(samples) // 4], samples[-1]
+        # The heap holds garbage until the collector runs, so each quarter's least is what it
+        # keeps: a leak raises it, a collection that came late does not.
+        quarter = len(samples) // 4
+        kept = [min(s[1] for s in samples[q * quarter:(q + 1) * quarter]) for q in range(1, 4)]
         print(f"  wasm memory {first[0] >> 20} -> {last[0] >> 20} MB,"
-              f" JS heap {first[1] >> 20} -> {last[1] >> 20} MB ({len(samples)} samples)", flush=True)
+              f" JS heap {first[1] >> 20} -> {last[1] >> 20} MB, kept by quarter"
+              f" {' '.join(str(k >> 20) for k in kept)} MB ({len(samples)} samples)", flush=True)
         self.assertEqual(first[0], last[0], "the WebAssembly memory grew")
-        self.assertLess(last[1] - first[1], 16 << 20, "the JavaScript heap grew")
+        self.assertLess(kept[-1] - kept[0], 16 << 20, "the JavaScript heap grew")
         # A kids' game sends nothing anywhere and keeps no cookie.
         elsewhere = [u for u in page.requests()
                      if not u.startswith(self.browser.origin + "/") and not u.startswith(("data:", "blob:"))]
