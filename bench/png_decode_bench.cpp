@@ -135,7 +135,9 @@ double msPerPass(const Set& set, F decode) {
         for (const Bytes& f : set.files) decode(f);
         ++passes;
         elapsed = std::chrono::duration<double, std::milli>(clock::now() - start).count();
-    } while (elapsed < 400 || passes < 3);
+        // Three passes, or fewer when they take seconds each (the whole asset pack): a
+        // figure that long is steady already.
+    } while (elapsed < 400 || (passes < 3 && elapsed < 2000));
     return elapsed / passes;
 }
 
