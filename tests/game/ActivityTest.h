@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <initializer_list>
 #include <string>
 
@@ -12,10 +14,13 @@
 // The game brought to one of the look activities the way a player gets there.
 class ActivityTest : public GameTest {
 protected:
-    void enter(const std::string& building, const std::string& screen) {
+    // `onSelection` runs on the selection screen, past the menu's reset of her look.
+    void enter(const std::string& building, const std::string& screen,
+               const std::function<void()>& onSelection = {}) {
         ASSERT_TRUE(reach("MainScreen"));
         tapOn("Main_Char1");
         ASSERT_TRUE(reach("Level_Screen", 1.0));
+        if (onSelection) onSelection();
         tapOn(building);
         ASSERT_TRUE(reach(screen, 1.0));
         game->step();

@@ -123,14 +123,11 @@ protected:
     // The makeup screen with the look given (set on the selection screen, past the menu's
     // reset), the lipstick armed and in hand when asked.
     Mackup_view* enterWith(int shadow, int liner, int lashes) {
-        EXPECT_TRUE(reach("MainScreen"));
-        tapOn("Main_Char1");
-        EXPECT_TRUE(reach("Level_Screen", 1.0));
-        EyeShadow = shadow;
-        EyeLinar = liner;
-        EyeLashe = lashes;
-        tapOn("Makeup_Home");
-        EXPECT_TRUE(reach("Mackup_view", 1.0));
+        enter("Makeup_Home", "Mackup_view", [&] {
+            EyeShadow = shadow;
+            EyeLinar = liner;
+            EyeLashe = lashes;
+        });
         game->advance(0.3);
         return dynamic_cast<Mackup_view*>(game->screen());
     }
@@ -291,15 +288,12 @@ TEST_F(MakeupBlinkPixelTest, ABlinkChangesNothingButTheEyeOpenings) {
 class DressUpReactionTest : public ActivityTest {
 protected:
     DressUp_View* enterWith(int top, int bottom, int dress, int shoes) {
-        EXPECT_TRUE(reach("MainScreen"));
-        tapOn("Main_Char1");
-        EXPECT_TRUE(reach("Level_Screen", 1.0));
-        Dress_Top = top;
-        Dress_Botum = bottom;
-        Full_Dress = dress;
-        Shous = shoes;
-        tapOn("Dress_Home");
-        EXPECT_TRUE(reach("DressUp_View", 1.0));
+        enter("Dress_Home", "DressUp_View", [&] {
+            Dress_Top = top;
+            Dress_Botum = bottom;
+            Full_Dress = dress;
+            Shous = shoes;
+        });
         game->advance(0.3);
         game->clearRequests();
         return dynamic_cast<DressUp_View*>(game->screen());

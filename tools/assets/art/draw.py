@@ -291,6 +291,11 @@ def text(c, s, cx, cy, size, col, line=None, lw=0.0, family="DejaVu Sans", bold=
         unit.set_matrix(c.get_matrix())
         _text_path(unit, s, cx, cy, size, family, bold)
         c.append_path(unit.copy_path())
+    outline_and_fill(c, col, line, lw)
+
+
+def outline_and_fill(c, col, line=None, lw=0.0):
+    """The current path (lettering) filled with `col`, outlined first with `line` when given."""
     if line is not None and lw > 0:
         source(c, line)
         c.set_line_width(lw)

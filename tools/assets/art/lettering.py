@@ -14,7 +14,7 @@ gi.require_version('Pango', '1.0')
 gi.require_version('PangoCairo', '1.0')
 from gi.repository import Pango, PangoCairo  # noqa: E402
 
-from .draw import source  # noqa: E402
+from .draw import outline_and_fill  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'i18n'))
 from languages import LANGUAGES, BY_TAG  # noqa: E402,F401 (for the art that letters)
@@ -72,10 +72,5 @@ def words(c, s, font, lang, cx, cy, size, col, line=None, lw=0.0, width=None, bo
     c.move_to(-ix - iw / 2, -iy - ih / 2)
     PangoCairo.layout_path(c, layout)
     c.restore()
-    if line is not None and lw > 0:
-        source(c, line)
-        c.set_line_width(lw)
-        c.stroke_preserve()
-    source(c, col)
-    c.fill()
+    outline_and_fill(c, col, line, lw)
     return cx - iw / 2, cy - ih / 2, iw, ih
