@@ -139,6 +139,7 @@ void RenderTarget::noteDrawn(const Rect& area) {
 
 void RenderTarget::clear(Color4F c) {
     bool transparent = c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0;
+    const Rect wasDrawn = drawn_;
     drawn_ = transparent ? Rect() : Rect(0, 0, designSize_.width, designSize_.height);
     if (cpu_) {
         auto byte = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
@@ -149,7 +150,10 @@ void RenderTarget::clear(Color4F c) {
         return;
     }
     // A texture still on its way comes transparent.
-    if (storagePending_ && c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0) return;
+    if (storagePending_ && transparent) return;
+    // Outside what was drawn it is transparent already: a full-screen target emptied after a
+    // small stroke costs that stroke's pixels, not the screen's.
+    if (transparent && (wasDrawn.size.width <= 0 || wasDrawn.size.height <= 0)) return;
     attachStorage();
     if (!renderer_ || framebuffer() == 0) return;
     renderer_->flush();
@@ -157,12 +161,30 @@ void RenderTarget::clear(Color4F c) {
     GLfloat previous[4];
     glGetFloatv(GL_COLOR_CLEAR_VALUE, previous);
     GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    GLint box[4];
+    glGetIntegerv(GL_SCISSOR_BOX, box);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glDisable(GL_SCISSOR_TEST);
+    if (transparent) {
+        // Rounded outwards: every pixel a drawn quad touched goes.
+        float sx = designSize_.width > 0 ? float(pixelsWide()) / designSize_.width : 1;
+        float sy = designSize_.height > 0 ? float(pixelsHigh()) / designSize_.height : 1;
+        int x0 = std::max(0, int(std::floor(wasDrawn.minX() * sx)));
+        int y0 = std::max(0, int(std::floor(wasDrawn.minY() * sy)));
+        int x1 = std::min(pixelsWide(), int(std::ceil(wasDrawn.maxX() * sx)));
+        int y1 = std::min(pixelsHigh(), int(std::ceil(wasDrawn.maxY() * sy)));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glClearColor(c.r, c.g, c.b, c.a);
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(previous[0], previous[1], previous[2], previous[3]);
-    if (scissor) glEnable(GL_SCISSOR_TEST);
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (scissor)
+        glEnable(GL_SCISSOR_TEST);
+    else
+        glDisable(GL_SCISSOR_TEST);
 }
 
 Image RenderTarget::readGLRows() {

@@ -106,6 +106,33 @@ TEST_F(RenderTargetTest, ClearReplacesEverythingInDrawingOrder) {
     EXPECT_EQ(pixels.width(), 32);
 }
 
+// Emptying clears only what was drawn: odd edges at an odd scale, a quad past the edge and a
+// clip pushed meanwhile must still leave no pixel behind, and the clip must hold afterwards.
+TEST_F(RenderTargetTest, EmptyingLeavesNothingOfWhatWasDrawnAndKeepsTheClip) {
+    RenderTarget target(renderer_.get(), Size(64, 64), 40, 40);
+    renderer_->pushTarget(target);
+    draw(nullptr, rectQuad(40.3f, 20.7f, 7.9f, 5.2f, kRed));
+    draw(nullptr, rectQuad(50, 50, 30, 30, kBlue));
+    renderer_->pushScissor(Rect(0, 0, 32, 64));  // the target's left half
+    target.clear({0, 0, 0, 0});
+    draw(nullptr, rectQuad(0, 0, 64, 64, kGreen));
+    renderer_->popScissor();
+    renderer_->popTarget();
+    Image pixels = target.readPixels();
+    int wrong = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            wrong += !near(pixels.pixel(x, y), x < 20 ? kGreen : kClear);
+    EXPECT_EQ(wrong, 0);
+    target.clear({0, 0, 0, 0});  // after a whole-target draw, the whole target
+    renderer_->pushTarget(target);
+    draw(nullptr, rectQuad(0, 0, 64, 64, kRed));
+    renderer_->popTarget();
+    target.clear({0, 0, 0, 0});
+    EXPECT_TRUE(near(at(target.readPixels(), 39, 0), kClear));
+    EXPECT_TRUE(near(at(target.readPixels(), 0, 39), kClear));
+}
+
 TEST_F(RenderTargetTest, DrawsUprightOnTheScreenWithFlippedV) {
     RenderTarget target(renderer_.get(), Size(64, 64), 32, 32);  // half the pixels
     EXPECT_TRUE(target.texture()->flippedY());
