@@ -151,6 +151,13 @@ std::string TextureCache::fileOf(const Source& source, const std::string& pictur
 
 Texture2D* TextureCache::addImage(const std::string& asked) {
     const std::string file = answering(asked);
+    if (file == asked) return addOwn(file);
+    if (Texture2D* texture = addOwn(file)) return texture;
+    // The variant's file cannot be read (said once): the picture's own serves.
+    return addOwn(asked);
+}
+
+Texture2D* TextureCache::addOwn(const std::string& file) {
     if (Texture2D* cached = find(file)) return cached;
     Source source = sourceOf(file);
     if (source.scale != 1 && startsFromFirstSet(file, source)) {

@@ -39,7 +39,8 @@ class FileSystem;
 //
 // Pictures drawn in variants ("variants.txt", see PictureVariants) answer with the variant
 // chosen by setVariant: the game asks for a picture by its own name wherever it draws it,
-// and the cache alone knows which file that is. Its texture is known by that file's name.
+// and the cache alone knows which file that is. Its texture is known by that file's name; a
+// variant's file that cannot be read is said once and the picture's own file serves.
 //
 // Graphics are off until setGraphicsEnabled(true): then a texture is only a name and the
 // size from its PNG header (glName 0), which keeps logic tests fast and needs no GL context.
@@ -184,6 +185,7 @@ private:
     void dropUpgrades();
     static bool uploadNextBand(Texture2D& texture, const Image& image, int& rowsUploaded,
                                bool whole);
+    Texture2D* addOwn(const std::string& file);  // addImage once the variant is answered
     Source sourceOf(const std::string& file);
     const Frame* frameOf(const Source& source, const std::string& file) const;
     Texture2D* addFrom(const std::string& file, const Source& source);
