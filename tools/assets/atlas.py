@@ -220,7 +220,9 @@ def write_all(pack, scale=1):
     for name in embedded:
         by_group.setdefault(group_of(name), []).append(name)
     lines, written, outlines = [], [], {}
-    drawn = _draw_order()
+    # Another girl's picture is drawn where the default girl's is.
+    drawn = [v for n in _draw_order()
+             for v in [n] + [sets.girl_file(n, g) for g in sets.GIRLS if g != sets.DEFAULT_GIRL]]
     for group in groups_in_order():
         names = by_group.get(group, [])
         if not names and group not in dict(GROUPS):
