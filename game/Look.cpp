@@ -16,10 +16,10 @@ struct LookGlobal {
     int lowest, highest;
 };
 
-// The values each category can take, from the strips that choose them. The lowest is 0 where
-// the item can be taken off, and for top and bottom, which a full dress takes off.
 constexpr size_t kLookValues = std::tuple_size_v<decltype(Look::values)>;
 
+// The values each category can take, from the strips that choose them. The lowest is 0 where
+// the item can be taken off, and for top and bottom, which a full dress takes off.
 const std::array<LookGlobal, kLookValues>& LookGlobals() {
     const auto& m = kMakeupCategories;
     const auto& d = kDressUpCategories;
