@@ -1,6 +1,7 @@
 #include "game/Globals.h"
 
 #include "engine/director/Director.h"
+#include "game/Girl.h"
 
 int MusicOnOff = 0;
 int SoundOnOff = 0;
@@ -25,8 +26,10 @@ int Shous = 1;
 uint32_t Random32() { return engine::Director::instance().random().next(); }
 
 void ResetLookState() {
-    Hair = 8;
-    EyeBall = 0;
+    // A fresh look is the chosen girl's own.
+    const OwnLook own = OwnLookOf(Girl);
+    Hair = own.hair;
+    EyeBall = own.eyeBall;
     Blusher = 0;
     EyeBro = 1;
     EyeShadow = 0;
@@ -49,6 +52,8 @@ void ResetGlobals() {
     MusicOnOff = SoundOnOff = 0;
     scrollX = scrollY = 0;
     isScrollViewTouch = false;
+    Girl = kDefaultGirl;
+    ShowGirl();
     ResetLookState();
 }
 

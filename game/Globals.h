@@ -39,7 +39,7 @@ extern int Shous;
 // The game's one random source, as a 32-bit number.
 uint32_t Random32();
 
-// The sixteen look globals back to their start values.
+// The sixteen look globals back to their start values, the chosen girl's own hair and eyes.
 void ResetLookState();
 // Every global back to its value at process start (tests start many games in one process).
 void ResetGlobals();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "game/Girl.h"
 #include "game/Globals.h"
 #include "game/dressup/DressUpCatalog.h"
 #include "game/makeup/MakeupCatalog.h"
@@ -15,12 +16,14 @@ struct LookGlobal {
     int lowest, highest;
 };
 
+constexpr size_t kLookValues = std::tuple_size_v<decltype(Look::values)>;
+
 // The values each category can take, from the strips that choose them. The lowest is 0 where
 // the item can be taken off, and for top and bottom, which a full dress takes off.
-const std::array<LookGlobal, 16>& LookGlobals() {
+const std::array<LookGlobal, kLookValues>& LookGlobals() {
     const auto& m = kMakeupCategories;
     const auto& d = kDressUpCategories;
-    static const std::array<LookGlobal, 16> globals{{
+    static const std::array<LookGlobal, kLookValues> globals{{
         {"Hair", &Hair, 1, m[0].items},
         {"EyeBall", &EyeBall, 0, m[1].items},
         {"Blusher", &Blusher, 0, m[2].items},
@@ -37,6 +40,7 @@ const std::array<LookGlobal, 16>& LookGlobals() {
         {"EyeMask", &EyeMask, 0, d[1].items},
         {"Stocking", &Stocking, 0, d[7].items},
         {"Shous", &Shous, 1, d[8].items},
+        {"Girl", &Girl, 1, kGirls},
     }};
     return globals;
 }
@@ -76,11 +80,13 @@ Look CurrentLook() {
 void WearLook(const Look& look) {
     const auto& globals = LookGlobals();
     for (size_t i = 0; i < globals.size(); ++i) *globals[i].global = look.values[i];
+    ShowGirl();
 }
 
 Look StartLook() {
     // The start values have one home, the reset the menu and the spa share.
     const Look now = CurrentLook();
+    Girl = kDefaultGirl;
     ResetLookState();
     const Look start = CurrentLook();
     WearLook(now);
@@ -98,7 +104,7 @@ std::string LookText(const Look& look) {
 LookReading ReadLook(const std::string& text) {
     const auto& globals = LookGlobals();
     Look look;
-    std::array<bool, 16> seen{};
+    std::array<bool, kLookValues> seen{};
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -119,6 +125,11 @@ LookReading ReadLook(const std::string& text) {
                                       std::to_string(globals[i].highest)};
         look.values[i] = *n;
         seen[i] = true;
+    }
+    const int girl = IndexOf("Girl");
+    if (!seen[girl]) {
+        look.values[girl] = kDefaultGirl;
+        seen[girl] = true;
     }
     for (size_t i = 0; i < globals.size(); ++i)
         if (!seen[i]) return {std::nullopt, std::string(globals[i].name) + " is missing"};

@@ -4,14 +4,15 @@
 #include <optional>
 #include <string>
 
-// The girl's look as a value: the sixteen look globals, in the globals' order. Whatever keeps
-// a look (her look across a restart, a photo's look) writes and reads it as the text below.
+// The girl's look as a value: the sixteen look globals, in the globals' order, and which girl
+// wears it (Girl.h). Whatever keeps a look (her look across a restart, a photo's look) writes
+// and reads it as the text below.
 struct Look {
-    std::array<int, 16> values{};
+    std::array<int, 17> values{};
     bool operator==(const Look&) const = default;
 };
 
-// The look the globals hold now, and the globals made to hold a look.
+// The look the globals hold now, and the globals made to hold a look (her pictures too).
 Look CurrentLook();
 void WearLook(const Look& look);
 // The look of a fresh process.
@@ -21,7 +22,8 @@ Look StartLook();
 std::string LookText(const Look& look);
 
 // A look read from its text, or why the text is none: every global once by its name, each
-// value within its category's items, clothes that go together, nothing else.
+// value within its category's items, clothes that go together, nothing else. A text without
+// a girl (kept before there was a choice) is the default girl's.
 struct LookReading {
     std::optional<Look> look;
     std::string why;

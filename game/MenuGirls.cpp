@@ -1,7 +1,9 @@
 // The menu girls come alive: each blinks now and then, and the one tapped giggles.
 #include <string>
 
+#include "game/Girl.h"
 #include "game/Globals.h"
+#include "game/KeptLook.h"
 #include "game/MainScreen.h"
 #include "game/ScreenKit.h"
 #include "game/face/GirlFace.h"
@@ -32,11 +34,14 @@ void MainScreen::BuildGirlFaces() {
     }
 }
 
-// The girl under the finger, in the order the menu tests them.
+// The girl under the finger, in the order the menu tests them: she giggles, and she is the
+// girl the child plays from now on.
 void MainScreen::Giggle() {
     Sprite* girls[] = {Main_Char1, Main_Char2, Main_Char3};
     for (int i = 0; i < 3; ++i) {
         if (!girls[i]->boundingBox().containsPoint(Touch_Point)) continue;
+        ChooseGirl(i + 1);
+        SaveLookIfChanged();
         if (GirlFace* face = Girl_Faces[i]) {
             face->show(Expression::Giggle, 0.8f);
             face->murmur("giggle.mp3", false);

@@ -23,6 +23,7 @@ const AtlasIndex& TextureCache::rootIndex() {
     if (!index_.wasRead() || indexRoot_ != files_.assetRoot()) {
         indexRoot_ = files_.assetRoot();
         index_.read(files_, "");
+        variants_.read(files_);
         largerSet_ = AtlasIndex();
     }
     return index_;
@@ -53,7 +54,14 @@ const TextureCache::Frame* TextureCache::frameOf(const Source& source,
     return atlasesEnabled_ ? source.index->frame(file) : nullptr;
 }
 
-std::string TextureCache::atlasPageOf(const std::string& file) {
+std::string TextureCache::answering(const std::string& file) {
+    if (variant_.empty()) return file;
+    rootIndex();
+    return variants_.fileFor(file, variant_);
+}
+
+std::string TextureCache::atlasPageOf(const std::string& asked) {
+    const std::string file = answering(asked);
     const Frame* f = frameOf(sourceOf(file), file);
     return f ? f->page : std::string();
 }
@@ -141,7 +149,15 @@ std::string TextureCache::fileOf(const Source& source, const std::string& pictur
     return f ? f->page : source.path;
 }
 
-Texture2D* TextureCache::addImage(const std::string& file) {
+Texture2D* TextureCache::addImage(const std::string& asked) {
+    const std::string file = answering(asked);
+    if (file == asked) return addOwn(file);
+    if (Texture2D* texture = addOwn(file)) return texture;
+    // The variant's file cannot be read (said once): the picture's own serves.
+    return addOwn(asked);
+}
+
+Texture2D* TextureCache::addOwn(const std::string& file) {
     if (Texture2D* cached = find(file)) return cached;
     Source source = sourceOf(file);
     if (source.scale != 1 && startsFromFirstSet(file, source)) {

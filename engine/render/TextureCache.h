@@ -10,6 +10,7 @@
 #include "engine/render/AtlasIndex.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageLoader.h"
+#include "engine/render/PictureVariants.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureUploader.h"
 
@@ -35,6 +36,11 @@ class FileSystem;
 // a "sizes.txt" that lists the set). A picture of the larger set keeps its size in design
 // units: its texture has twice the pixels and the same content size, so every box, position
 // and hit test stays what it is. Pictures the set does not have come from the first set.
+//
+// Pictures drawn in variants ("variants.txt", see PictureVariants) answer with the variant
+// chosen by setVariant: the game asks for a picture by its own name wherever it draws it,
+// and the cache alone knows which file that is. Its texture is known by that file's name; a
+// variant's file that cannot be read is said once and the picture's own file serves.
 //
 // Graphics are off until setGraphicsEnabled(true): then a texture is only a name and the
 // size from its PNG header (glName 0), which keeps logic tests fast and needs no GL context.
@@ -105,6 +111,13 @@ public:
     // the same size in design units), while nothing else loads. Nothing waits for it.
     void upgradeSome(double budgetMs);
 
+    // "" for the pictures' own files, else the variant listed pictures answer with. Affects
+    // images asked for from then on; those already made stay until nothing holds them.
+    void setVariant(const std::string& variant) { variant_ = variant; }
+    const std::string& variant() const { return variant_; }
+    // The file that answers for `file` now.
+    std::string answering(const std::string& file);
+
     // The atlas page file an image is packed into, or empty.
     std::string atlasPageOf(const std::string& file);
 
@@ -172,6 +185,7 @@ private:
     void dropUpgrades();
     static bool uploadNextBand(Texture2D& texture, const Image& image, int& rowsUploaded,
                                bool whole);
+    Texture2D* addOwn(const std::string& file);  // addImage once the variant is answered
     Source sourceOf(const std::string& file);
     const Frame* frameOf(const Source& source, const std::string& file) const;
     Texture2D* addFrom(const std::string& file, const Source& source);
@@ -195,7 +209,9 @@ private:
     bool graphicsEnabled_ = false;
     bool atlasesEnabled_ = true;
     int assetScale_ = 1;
-    AtlasIndex index_, largerSet_;       // the asset root's, and "2x/"'s
+    AtlasIndex index_, largerSet_;  // the asset root's, and "2x/"'s
+    PictureVariants variants_;      // the asset root's
+    std::string variant_;
     bool largerSetComing_ = false;       // its index was read while still on its way
     std::string indexRoot_;              // the asset root the indexes were read from
     std::vector<std::string> arriving_;  // keys on their way

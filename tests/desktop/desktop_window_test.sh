@@ -109,9 +109,12 @@ fi
 # No audio device: the game is silent and the rest is the same, screen for screen and
 # sound request for sound request, as the headless runner's tour.
 tour=$(dirname "$0")/../runner/tour.txt
+# Both start from no kept look: the replays before left a girl chosen, and the tour another.
+rm -f "$work/look.txt"
 ( cd "$work/desktop" && SDL_AUDIODRIVER=no-such-device expect_status 0 "tour without audio" \
     salon --assets "$assets" --seed 3 --script "$(realpath "$tour")" --trace silent.jsonl --writable "$work" )
 grep -q "no audio device" "$work/err" || fail "the missing audio device is told ($(grep -m1 audio "$work/err"))"
+rm -f "$work/look.txt"
 ( cd "$work/headless" && expect_status 0 "headless tour" preloaded "$headless" --assets "$assets" \
     --seed 3 --script "$(realpath "$tour")" --trace tour.jsonl --writable "$work" )
 if ! cmp -s <(grep -v '"event":"log"' "$work/desktop/silent.jsonl") \

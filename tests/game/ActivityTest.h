@@ -14,11 +14,13 @@
 // The game brought to one of the look activities the way a player gets there.
 class ActivityTest : public GameTest {
 protected:
-    // `onSelection` runs on the selection screen, past the menu's reset of her look.
+    // `onSelection` runs on the selection screen, past the menu's reset of her look. `girl`:
+    // the menu girl tapped, by default the girl of a fresh look.
     void enter(const std::string& building, const std::string& screen,
-               const std::function<void()>& onSelection = {}) {
+               const std::function<void()>& onSelection = {},
+               const std::string& girl = "Main_Char2") {
         ASSERT_TRUE(reach("MainScreen"));
-        tapOn("Main_Char1");
+        tapOn(girl);
         ASSERT_TRUE(reach("Level_Screen", 1.0));
         if (onSelection) onSelection();
         tapOn(building);

@@ -14,7 +14,7 @@ protected:
     }
     void enterSpa() {
         ASSERT_TRUE(reach("MainScreen"));
-        tapOn("Main_Char1");
+        tapOn("Main_Char2");  // the girl of a fresh look
         ASSERT_TRUE(reach("Level_Screen", 1.0));
         tapOn("Spa_Home");
         ASSERT_TRUE(reach("Spa_View", 1.0));

@@ -13,6 +13,8 @@
 
 #include "engine/base/FileSystem.h"
 #include "engine/director/Director.h"
+#include "engine/render/Texture2D.h"
+#include "game/Girl.h"
 #include "game/Globals.h"
 #include "game/Look.h"
 #include "game/SettingPannel.h"
@@ -354,6 +356,31 @@ TEST_F(AlbumTest, WearItAgainLandsInDressUpWithThePhotosLook) {
     EXPECT_EQ(CurrentLook(), photographed);
     EXPECT_EQ(read("look.txt"), LookText(photographed)) << "and kept across a restart";
     EXPECT_EQ(member("Char_Hair")->imageFile(), "DressUp_Char_hair3.png");
+}
+
+TEST_F(AlbumTest, WearItAgainBringsBackTheGirlOfThePhoto) {
+    enter("Dress_Home", "DressUp_View", {}, "Main_Char3");
+    tapOn("Btn_Setting");
+    game->advance(1.5);
+    share();
+    EXPECT_NE(read("album/1.txt").find("Girl 3\n"), std::string::npos) << read("album/1.txt");
+    game->back();
+    ASSERT_TRUE(reach("Level_Screen", 3));
+    game->back();
+    ASSERT_TRUE(reach("MainScreen", 3));
+    game->advance(0.5);
+    tapOn("Main_Char1");  // another girl
+    ASSERT_TRUE(reach("Level_Screen", 1));
+    ASSERT_EQ(Girl, 1);
+    game->back();
+    enterAlbum();
+    openPhoto(1);
+    tapOn("Btn_Wear");
+    ASSERT_TRUE(reach("DressUp_View", 1));
+    EXPECT_EQ(Girl, 3);
+    EXPECT_EQ(dynamic_cast<engine::Sprite*>(member("DressUp_Char"))->texture()->file(),
+              "Dressup_charactre~girl3.png");
+    EXPECT_NE(read("look.txt").find("Girl 3\n"), std::string::npos) << "kept across a restart";
 }
 
 TEST_F(AlbumTest, ShareAndDeleteWaitForTheGrownUpsQuestion) {

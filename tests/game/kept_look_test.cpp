@@ -150,7 +150,7 @@ TEST_F(KeptLookTest, AMissingBrokenOrOutOfRangeFileGivesTheStartLookWithOneLogLi
     EXPECT_EQ(file(),
               "Hair 3\nEyeBall 0\nBlusher 0\nEyeBro 1\nEyeShadow 0\nEyeLinar 0\nEyeLashe 1\n"
               "Earing 0\nLipstick 8\nDress_Top 1\nFull_Dress 0\nDress_Botum 1\nNecklass 0\n"
-              "EyeMask 0\nStocking 0\nShous 1\n");
+              "EyeMask 0\nStocking 0\nShous 1\nGirl 2\n");
 }
 
 TEST_F(KeptLookTest, AFailedWriteKeepsTheOldFileWithOneLogLineAndTheGameGoesOn) {

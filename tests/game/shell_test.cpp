@@ -65,7 +65,7 @@ TEST_F(GameTest, TheMainMenuResetsTheLookAndACharacterTapLeadsOnOnceAfterPointEi
     Shous = 7;
     game->back();
     ASSERT_TRUE(reach("MainScreen", 0.1));
-    EXPECT_EQ(Hair, 8);
+    EXPECT_EQ(Hair, 1) << "the blonde girl's own";
     EXPECT_EQ(Lipstick, 8);
     EXPECT_EQ(Shous, 1);
     game->advance(1.0);

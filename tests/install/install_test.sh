@@ -81,11 +81,12 @@ at 1.6 tap 595 200          # a girl
 at 2.6 tap 682 565          # a house
 at 4.0 quit
 SCRIPT
-mkdir -p "$work/elsewhere" "$work/data"
+# Each from a folder of its own: the girl one tapped would be the next one's start.
+mkdir -p "$work/elsewhere" "$work/data-installed" "$work/data-build"
 for run in installed build; do
   bin=$game
   [ "$run" = build ] && bin=$salon_bin
-  ( cd "$work/elsewhere" && SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/data \
+  ( cd "$work/elsewhere" && SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/data-$run \
       preloaded "$bin" --seed 4 --script ../short.txt --trace "$run.jsonl" >"$work/$run.out" 2>&1 ) ||
     fail "the $run game runs the script: $(tail -3 "$work/$run.out")"
 done

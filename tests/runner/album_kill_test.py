@@ -18,7 +18,7 @@ import sys
 import tempfile
 import time
 
-LOOK_NAMES = 16
+LOOK_NAMES = 17  # the sixteen look values and her girl
 
 
 def share_script(streaming=False):

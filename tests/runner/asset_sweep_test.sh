@@ -24,7 +24,7 @@ screens="SplashScreen MainScreen Level_Screen Spa_View Mackup_view DressUp_View"
 # lead elsewhere).
 behind() {
   case $1 in
-    Main_Char1.png) echo "Level_Screen Spa_View Mackup_view DressUp_View" ;;
+    Main_Char2.png) echo "Level_Screen Spa_View Mackup_view DressUp_View" ;;
     Level_spa_home.png) echo "Spa_View Mackup_view DressUp_View" ;;
     Level_makeup_home.png) echo "Mackup_view DressUp_View" ;;
     Level_dress_up_homke.png) echo DressUp_View ;;
@@ -64,10 +64,13 @@ one() {  # "index<TAB>file"
 export -f one behind
 export work runner here screens assets every
 
-find "$assets" -maxdepth 1 -type f -printf '%f\n' | sort | awk -v every="$every" \
+# The other girls' own pictures are left whole: the tour plays the girl of a fresh look, who
+# never asks for them, and a broken one loads as any broken picture does.
+others='(~girl[13][.]|-girl[13]-)'
+find "$assets" -maxdepth 1 -type f -printf '%f\n' | grep -Ev "$others" | sort | awk -v every="$every" \
   '(NR - 1) % every == 0 { printf "%d\t%s\n", NR - 1, $0 }' |
   xargs -d '\n' -P "$(nproc 2>/dev/null || echo 2)" -n 1 bash -c 'one "$0"' >"$work/failures"
-n=$(find "$assets" -maxdepth 1 -type f | wc -l)
+n=$(find "$assets" -maxdepth 1 -type f -printf '%f\n' | grep -Evc "$others")
 if [ -s "$work/failures" ]; then
   sort "$work/failures" | head -40
   echo "$(wc -l <"$work/failures") of $((n / every)) broken assets failed the tour"

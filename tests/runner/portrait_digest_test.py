@@ -33,7 +33,7 @@ def scripts():
     spa = subprocess.run([sys.executable, os.path.join(HERE, 'spa_replay.py'), 'full'],
                          check=True, capture_output=True, text=True).stdout
     # The settings panel opened and fanned out, on top of the tour.
-    settings = 'at 1.6 tap 595 200\nat 2.6 tap 142 300\nat 3.8 tap 64 947\n' \
+    settings = 'at 1.6 tap 370 300\nat 2.6 tap 142 300\nat 3.8 tap 64 947\n' \
                'at 5.0 screenshot settings.png\nat 5.1 quit\n'
     return {
         'tour': (open(os.path.join(HERE, 'tour.txt')).read(), 3),

@@ -122,7 +122,7 @@ class Script:
 
 def wash():
     s = Script(1.6)
-    s.tap_on("Main_Char1")  # a girl on the main menu
+    s.tap_on("Main_Char2")  # the girl of a fresh look on the main menu
     s.wait(1.0)
     s.tap_on("Spa_Home")
     s.wait(1.4)
@@ -168,7 +168,7 @@ def lay(s, tool, target):
 
 def full():
     s = Script(1.6)
-    s.tap_on("Main_Char1")  # a girl on the main menu
+    s.tap_on("Main_Char2")  # the girl of a fresh look on the main menu
     s.wait(1.0)
     s.tap_on("Spa_Home")
     s.wait(1.5)

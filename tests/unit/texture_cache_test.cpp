@@ -119,6 +119,39 @@ TEST_F(TextureCacheTest, AtlasFramesKeepTheirNamesAndSizes) {
     EXPECT_EQ(log.lines.size(), 4u);
 }
 
+// A chosen variant answers for the pictures "variants.txt" lists with it, with the file it
+// names, known by that name (or, where that file cannot be read, said once, with its own);
+// every other picture, and every picture without a variant, is its own file. A broken line
+// is said once and left out.
+TEST_F(TextureCacheTest, AChosenVariantAnswersOnlyForTheListedPictures) {
+    Image(6, 6).savePng(dir_.file("a~girl3.png"));
+    {
+        std::ofstream list(dir_.file("variants.txt"));
+        list << "# picture\tits variants\n"
+             << "a.png\tgirl1\tgirl3\n"
+             << "b.png\n"          // no variant
+             << "c.txt\tgirl3\n";  // no picture
+    }
+    LogLines log;
+    cache_.setVariant("girl3");
+    Texture2D* a = cache_.addImage("a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->file(), "a~girl3.png");
+    EXPECT_EQ(a->contentSize(), Size(6, 6));
+    EXPECT_EQ(cache_.answering("b.png"), "b.png");
+    EXPECT_EQ(cache_.answering("c.txt"), "c.txt");
+    EXPECT_EQ(log.lines.size(), 1u) << "one line for the broken lines";
+    cache_.setVariant("girl2");
+    EXPECT_EQ(cache_.answering("a.png"), "a.png") << "a variant it has not";
+    cache_.setVariant("");
+    EXPECT_EQ(cache_.addImage("a.png")->contentSize(), Size(12, 7));
+    cache_.setVariant("girl1");
+    Texture2D* own = cache_.addImage("a.png");
+    ASSERT_NE(own, nullptr) << "listed, its file missing: said, and the picture's own serves";
+    EXPECT_EQ(own->file(), "a.png");
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
 // The set at twice the pixels: what its "sizes.txt" lists comes from "2x/" with the same
 // design size (loose or framed); anything else, or a listed file that cannot be read (said
 // once), is the first set's picture.

@@ -27,11 +27,18 @@ def listed(site):
                 if line.strip() and not line.startswith("#")]
 
 
-def fetched_by(site, scale, language="en"):
-    """The asset paths the page drawing picture set `scale` fetches unasked, in `language`."""
+def fetched_by(site, scale, language="en", girl=site_tool.DEFAULT_GIRL):
+    """The asset paths the page drawing picture set `scale` fetches unasked, in `language`,
+    for `girl`."""
     return {path for screen, path, file_set in listed(site)
             if site_tool.fetched_with(scale, file_set, screen)
-            and site_tool.for_language(path, language)}
+            and site_tool.for_language(path, language) and site_tool.for_girl(path, girl)}
+
+
+def girl_of(path):
+    """The girl whose own picture a listed path is, or None."""
+    return next((g for g in site_tool.GIRLS
+                 if not site_tool.for_girl(path, 0) and site_tool.for_girl(path, g)), None)
 
 
 def asset_path(url):

@@ -16,7 +16,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import engines  # noqa: E402
-from asset_list import asset_path, fetched_by  # noqa: E402
+from asset_list import asset_path, fetched_by, girl_of  # noqa: E402
 from browser import find_node, run_page_tests  # noqa: E402
 
 SITE = BIN = None
@@ -132,7 +132,7 @@ class InstallTest(unittest.TestCase):
                              ".then(k => k.map(r => r.url))")
         self.assertEqual({os.path.splitext(u)[1] for u in kept if "/assets/" in u
                           and u.endswith((".png", ".webp"))}, {".webp"}, "pictures kept twice")
-        # Only what the page of this picture set fetches.
+        # Only what the page of this picture set fetches, for the girl of a fresh look.
         self.assertEqual({asset_path(u) for u in kept} - {None}, fetched_by(os.path.join(self.work, "a"), scale))
         if keep_look:
             self.choose_hair_2(page)
@@ -150,6 +150,62 @@ class InstallTest(unittest.TestCase):
         # tap again if the first came while the menu faded in).
         girl = {"x": 595 * WIDTH / 768, "y": (1024 - 200) * HEIGHT / 1024}
         self.assertTrue(page.tap_into(girl, "Level_Screen"), "no switch offline")
+        self.assertEqual(page.exceptions(), [])
+
+    def tap_node(self, page, name):
+        x, y, w, h = find_node(page.dump_scene(), name)["box"]
+        self.tap(page, (x + w / 2, y + h / 2))
+
+    def into(self, page, node, screen):
+        for _ in range(4):
+            self.tap_node(page, node)
+            if page.wait_for_console(f'"event":"scene","name":"{screen}"', 3):
+                return
+        self.fail(f"{screen} never came")
+
+    def test_only_her_pictures_come_and_offline_she_plays_the_girl_she_played(self):
+        site = os.path.join(self.work, "a")
+        build = build_site(site)
+        self.serve(site)
+        browser = self.start()
+        page = browser.new_page()
+        self.visit(browser, page)
+        self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
+        self.wait_cached(page, build)
+        asked = lambda: {asset_path(u) for u in page.requests()} - {None}
+        self.assertEqual({girl_of(p) for p in asked()} - {None}, {2},
+                         "a first visit fetches the girl of a fresh look's pictures only")
+        # She picks the girl with dark curls and plays her in makeup: her pictures come then.
+        time.sleep(1.0)
+        self.into(page, "Main_Char3", "Level_Screen")
+        time.sleep(1.5)  # the houses have dropped in
+        self.into(page, "Makeup_Home", "Mackup_view")
+        self.assertTrue(page.wait_for_console('"name":"look.txt"', 10), "her girl was not kept")
+        time.sleep(1.5)  # the storage save that follows the file
+        hers = {p for p in asked() if girl_of(p) == 3}
+        self.assertTrue(any("makeup-girl3" in p for p in hers), hers)
+        self.assertNotIn(1, {girl_of(p) for p in asked()}, "the blonde girl's never came")
+        kept = page.evaluate(f"caches.open('salon-{build}-webp-1x-en').then(c => c.keys())"
+                             ".then(k => k.map(r => r.url))")
+        self.assertLessEqual(hers, {asset_path(u) for u in kept}, "the worker keeps what came")
+
+        browser.stop_serving()
+        before = len(page.console_lines())
+        self.visit(browser, page)
+        since = lambda: [t for _, t in page.console_lines()[before:]]
+        deadline = time.time() + 60
+        while not any('"name":"MainScreen"' in t for t in since()) and time.time() < deadline:
+            time.sleep(0.2)
+        time.sleep(1.0)
+        self.into(page, "Main_Char3", "Level_Screen")
+        time.sleep(1.5)
+        self.into(page, "Makeup_Home", "Mackup_view")
+        time.sleep(1.0)
+        # What she played is all there; the rest of her pictures (the spa's, never visited)
+        # come when the page is online again.
+        missed = {re.sub(r"\.webp$", ".png", m.group(1)) for t in since()
+                  for m in [re.search(r"'([^']+)': (?:not fetched|no such)", t)] if m}
+        self.assertEqual(missed & hers, set(), "offline what she played is there")
         self.assertEqual(page.exceptions(), [])
 
     @chromium_only

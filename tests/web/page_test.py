@@ -186,8 +186,10 @@ class PageTest(unittest.TestCase):
             time.sleep(0.2)  # the pictures of later screens come while the menu plays
 
     def assert_pictures_decode_as_natively(self, page, scale):
-        """Every picture the page of that picture set fetched, in any folder, as its game decodes it."""
-        files = sorted(p for p in fetched_by(SITE, scale) if p.endswith(".png"))
+        """Every picture the page of that picture set fetched, in any folder, as its game decodes it
+        (its girl's: the one an earlier test left kept in the storage)."""
+        girl = page.evaluate("SalonAssets.girl()")
+        files = sorted(p for p in fetched_by(SITE, scale, girl=girl) if p.endswith(".png"))
         self.assertGreater(len(files), 20)
         native = subprocess.run([os.path.join(BIN, "salon-png-digest")] +
                                 [os.path.join(BIN, "assets", f) for f in files],

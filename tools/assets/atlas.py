@@ -68,13 +68,23 @@ def page_name(group, n):
     return 'atlas-%s-%d.png' % (group, n)
 
 
-def group_of(name):
-    if any(fnmatch.fnmatchcase(name, p) for p in LOOSE):
+def group_of(name, each_girl=()):
+    """The group whose pages take a picture; a girl's own pictures (`each_girl`: those drawn
+    for each girl) go on pages of their own, so a page brings only the girl she plays."""
+    base, _ = sets.girl_of_file(name)
+    if any(fnmatch.fnmatchcase(base, p) for p in LOOSE):
         return None
+    girl = sets.girl_of(name, each_girl)
     for group, patterns in GROUPS:
-        if any(fnmatch.fnmatchcase(name, p) for p in patterns):
-            return group
+        if any(fnmatch.fnmatchcase(base, p) for p in patterns):
+            return group if girl is None else '%s-girl%d' % (group, girl)
     return None
+
+
+def groups_in_order():
+    """Every group, each followed by its girls' groups."""
+    return [g for group, _ in GROUPS
+            for g in [group] + ['%s-girl%d' % (group, n) for n in sets.GIRLS]]
 
 
 def _embedded_images(out):
@@ -195,8 +205,9 @@ def write_all(pack, scale=1):
     folder `pack`; returns the file names."""
     out = sets.folder(pack, scale)
     by_group, images_of_pack = {}, sets.pictures(out)
+    each_girl = sets.girls_pictures(images_of_pack)
     for name in images_of_pack:
-        group = group_of(name)
+        group = group_of(name, each_girl)
         if group:
             by_group.setdefault(group, []).append(name)
     if scale == 1:
@@ -209,9 +220,13 @@ def write_all(pack, scale=1):
     for name in embedded:
         by_group.setdefault(group_of(name), []).append(name)
     lines, written, outlines = [], [], {}
-    drawn = _draw_order()
-    for group, _ in GROUPS:
+    # Another girl's picture is drawn where the default girl's is.
+    drawn = [v for n in _draw_order()
+             for v in [n] + [sets.girl_file(n, g) for g in sets.GIRLS if g != sets.DEFAULT_GIRL]]
+    for group in groups_in_order():
         names = by_group.get(group, [])
+        if not names and group not in dict(GROUPS):
+            continue
         images = {n: embedded.get(n) or cairo.ImageSurface.create_from_png(os.path.join(out, n))
                   for n in names}
         sizes = {n: (s.get_width(), s.get_height()) for n, s in images.items()}
@@ -238,6 +253,8 @@ def write_all(pack, scale=1):
         f.write('# frame\tpage\tpage width\tpage height\tx\ty\twidth\theight\n')
         f.write('\n'.join(sorted(lines)) + '\n')
     indexes = [INDEX, outline.write_all(out, images_of_pack, outlines)]
+    if scale == 1:
+        indexes.append(sets.write_variants(out, each_girl))
     if scale != 1:
         indexes.append(sets.write_sizes(out, {n: (s.get_width(), s.get_height())
                                               for n, s in embedded.items()}))

@@ -26,6 +26,7 @@ import cairo
 
 import check_lettering
 import check_sets
+import sets
 
 RESULTS = []
 
@@ -481,6 +482,39 @@ def check_particles(assets, names):
     check('some particle file embeds its texture', embedded > 0)
 
 
+# ------------------------------------------------------------ each girl's pictures
+
+# Drawn as the menu girl she is, hair and dress too; every other girl's picture is her skin
+# on the very same shapes.
+OWN_SHAPES = ('Level_girl.png',)
+
+
+def check_girls(assets):
+    """Every picture the variants list names has each girl's file in both sets, of its size,
+    with other pixels than the default girl's; and, but for OWN_SHAPES, the same shapes."""
+    path = os.path.join(assets, sets.VARIANTS)
+    if not check('exists %s' % sets.VARIANTS, os.path.isfile(path)):
+        return
+    with open(path) as f:
+        rows = [l.rstrip('\n').split('\t') for l in f if l.strip() and not l.startswith('#')]
+    check('%s names the skin pictures' % sets.VARIANTS, len(rows) > 0)
+    for row in rows:
+        name, tags = row[0], row[1:]
+        for folder in (assets, sets.folder(assets, sets.FINE_SCALE)):
+            base = Png(os.path.join(folder, name))
+            for tag in tags:
+                other = os.path.join(folder, name[:-4] + '~' + tag + '.png')
+                if not check('exists %s' % other, os.path.isfile(other)):
+                    continue
+                o = Png(other)
+                same_size = (o.w, o.h) == (base.w, base.h)
+                check('%s is the size of %s' % (other, name), same_size)
+                check('%s is another girl than %s' % (other, name), o.data != base.data)
+                if same_size and name not in OWN_SHAPES:
+                    check('%s has the shapes of %s' % (other, name),
+                          o.data[3::4] == base.data[3::4])
+
+
 # ------------------------------------------------------------ main
 
 def main(argv=None):
@@ -512,6 +546,7 @@ def main(argv=None):
     check_sounds(a.assets, [n for n in present if n.endswith('.mp3')])
     check_particles(a.assets, [n for n in present if n.endswith('.plist')])
     check_lettering.check_lettering(check, a.assets)
+    check_girls(a.assets)
 
     failed = sum(1 for _, ok, _ in RESULTS if not ok)
     print('%d passed, %d failed' % (len(RESULTS) - failed, failed))

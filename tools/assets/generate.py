@@ -42,9 +42,23 @@ def groups_at(scale):
 def _render(args):
     name, out, scale = args
     from art import catalog
-    art = catalog.ICON if name == 'icon.png' else catalog.ARTS[name]
-    art.render(scale).save(os.path.join(out, name))
+    from art import palette
+    base, girl = sets.girl_of_file(name)
+    art = catalog.ICON if name == 'icon.png' else catalog.ARTS[base]
+    with palette.drawing_girl(girl or sets.DEFAULT_GIRL):
+        art.render(scale).save(os.path.join(out, name))
     return name
+
+
+def with_girls(arts):
+    """The file names of `arts`, with the other girls' files of those drawn for each girl."""
+    from art import catalog
+    names = []
+    for a in arts:
+        names.append(a.name)
+        if a.name in catalog.FOR_EACH_GIRL:
+            names += [sets.girl_file(a.name, g) for g in sets.GIRLS if g != sets.DEFAULT_GIRL]
+    return names
 
 
 def run_group(group, out, jobs, scale=1):
@@ -58,8 +72,7 @@ def run_group(group, out, jobs, scale=1):
         names = sounds.write_group(group, out)
         kind = 'sounds'
     else:
-        arts = image_groups()[group]
-        names = [a.name for a in arts]
+        names = with_girls(image_groups()[group])
         if group == 'menus' and scale == 1:
             names.append('icon.png')
         work = [(n, out, scale) for n in names]

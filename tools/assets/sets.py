@@ -52,3 +52,47 @@ def write_sizes(folder_path, more=None):
         for name in sorted(sizes):
             f.write('%s\t%d\t%d\n' % ((name,) + tuple(sizes[name])))
     return SIZES
+
+
+# Pictures that show the girl's skin are drawn once for each girl of the main menu: girl N's
+# is "NAME~girlN.png" beside the picture the game asks for, which is the default girl's. The
+# game asks for NAME.png and the texture cache answers with the chosen girl's file, from the
+# list VARIANTS (a picture and the variants it has, a line) that the atlas step writes.
+GIRLS = (1, 2, 3)
+DEFAULT_GIRL = 2
+VARIANTS = 'variants.txt'
+
+
+def girl_file(name, girl):
+    return name if girl == DEFAULT_GIRL else '%s~girl%d.png' % (name[:-len('.png')], girl)
+
+
+def girl_of_file(name):
+    """(the picture the game asks for, girl) of a girl's file; (name, None) for any other."""
+    stem, dot, ext = name.rpartition('.')
+    base, tilde, tag = stem.rpartition('~')
+    if tilde and tag.startswith('girl') and tag[4:].isdigit() and int(tag[4:]) in GIRLS:
+        return '%s.%s' % (base, ext), int(tag[4:])
+    return name, None
+
+
+def girls_pictures(names):
+    """The pictures among `names` drawn for each girl: those with a girl's file beside them."""
+    return {base for base, girl in map(girl_of_file, names) if girl is not None}
+
+
+def girl_of(name, each_girl):
+    """The girl a picture of the pack shows alone, or None where every girl shares it."""
+    base, girl = girl_of_file(name)
+    if girl is not None:
+        return girl
+    return DEFAULT_GIRL if name in each_girl else None
+
+
+def write_variants(folder_path, each_girl):
+    with open(os.path.join(folder_path, VARIANTS), 'w') as f:
+        f.write('# picture\tits variants\n')
+        for name in sorted(each_girl):
+            f.write('%s\t%s\n' % (name, '\t'.join('girl%d' % g for g in GIRLS
+                                                  if g != DEFAULT_GIRL)))
+    return VARIANTS

@@ -24,6 +24,7 @@ import gzip
 import hashlib
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -79,6 +80,18 @@ def for_language(path, tag):
     if len(parts) < 3 or parts[0] != "lang":
         return True
     return not parts[2].startswith("Corner_Licence_") if parts[1] == "names" else parts[1] == tag
+
+
+GIRLS = (1, 2, 3)
+DEFAULT_GIRL = 2
+OWN_PICTURE = re.compile(r"(?:^|/)(?:atlas-[^/]*-girl([1-9])-\d+|[^/]*~girl([1-9]))\.(?:png|webp)$")
+
+
+def for_girl(path, girl):
+    """Whether the page of girl `girl` fetches a listed file unasked (sets.js forGirl): every
+    file but the other girls' own pictures."""
+    m = OWN_PICTURE.search(path)
+    return not m or int(m.group(1) or m.group(2)) == girl
 
 
 def atlas_frames(assets, folder=""):
@@ -350,14 +363,19 @@ def print_download(site, listed, page_files, twins, sets):
             def fetched(path):
                 twin = format == "webp" and path in twins
                 return os.path.join(site, "assets", path[:-4] + ".webp" if twin else path)
-            parts = [("page", page), ("code", code)]
-            for i, (screen, _) in enumerate(SCREENS):
-                parts.append((screen, sum(served_size(fetched(p)) for _, p in listed if screen_of(p) == i
-                                          and fetched_with(scale, sets.of(p), screen)
-                                          and for_language(p, "en"))))
-            parts.append(("all", sum(b for _, b in parts)))
+            def screens(girl):
+                parts = [("page", page), ("code", code)]
+                for i, (screen, _) in enumerate(SCREENS):
+                    parts.append((screen, sum(served_size(fetched(p)) for _, p in listed
+                                              if screen_of(p) == i
+                                              and fetched_with(scale, sets.of(p), screen)
+                                              and for_language(p, "en") and for_girl(p, girl))))
+                parts.append(("all", sum(b for _, b in parts)))
+                return parts
             print(f"site: download as served in English, picture set {scale}x as {format.upper()} (KB): "
-                  + ", ".join(f"{n} {b / 1024:.0f}" for n, b in parts))
+                  + ", ".join(f"{n} {b / 1024:.0f}" for n, b in screens(DEFAULT_GIRL)))
+            print(f"site: the whole download by girl, picture set {scale}x as {format.upper()} (KB): "
+                  + ", ".join(f"girl {g} {screens(g)[-1][1] / 1024:.0f}" for g in GIRLS))
 
 
 def print_language_download(site, listed, twins, sets):

@@ -14,6 +14,7 @@ window.SalonAssets = (function () {
   let format = 'png';            // of the pictures: 'webp' where the browser decodes it
   let pictureSet = 1;            // 2: the pictures at twice the design's pixels
   let language = 'en';           // whose lettering comes unasked (sets.js)
+  let girl = 2;                  // whose own pictures come unasked (sets.js)
   let everything = false;        // a replay's: every file it may draw comes before it starts
   let order = [];                // paths still to fetch, in the list's order
   let write = null;              // puts a file into the game's file system, once there is one
@@ -164,10 +165,15 @@ window.SalonAssets = (function () {
     });
   }
 
-  // Keeps the background fetches going, except while the game waits for a file.
+  // Keeps the background fetches going, except while the game waits for a file. Another
+  // girl's pictures leave the queue unfetched (a replay's, which may tap any girl, come).
   function pump() {
-    while (write && !stopped && urgent === 0 && background < kBackgroundFetches && order.length > 0)
-      fetchFile(files.get(order[0]), false);
+    while (write && !stopped && urgent === 0 && background < kBackgroundFetches && order.length > 0) {
+      const file = files.get(order[0]);
+      if (everything || SalonSets.forGirl(file.path, girl)) fetchFile(file, false);
+      else order.shift();
+    }
+    if (write && !stopped && order.length === 0 && urgent === 0 && background === 0) allHereResolve();
   }
 
   // The small bar is looked at only while the game waits for a file.
@@ -269,6 +275,9 @@ window.SalonAssets = (function () {
     allSettled: function () { return allHere; },
     pending: function () { return order.length + urgent + background; },
     setLanguage: function (tag) { language = tag; },
+    // The girl she played last (the saved look's), before connect.
+    setGirl: function (n) { girl = n; },
+    girl: function () { return girl; },
     language: function () { return language; },
     pictureFormat: function () { return format; },
     pictureSet: function () { return pictureSet; },

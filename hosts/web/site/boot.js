@@ -138,6 +138,16 @@ function salonBoot() {
     }
   }
 
+  // The girl she played last, from her kept look: only her pictures come unasked.
+  function keptGirl() {
+    try {
+      const kept = /^Girl ([1-9])$/m.exec(new TextDecoder().decode(FS.readFile(kSaved + '/look.txt')));
+      if (kept) SalonAssets.setGirl(Number(kept[1]));
+    } catch (e) {
+      // Nothing kept: the girl of a fresh look.
+    }
+  }
+
   let started = false;
   window.Module = {
     canvas: document.getElementById('canvas'),
@@ -153,6 +163,7 @@ function salonBoot() {
       const saved = replaying ? Promise.resolve() : openSaved();
       Promise.all([assets, script, saved]).then(([, replay]) => {
         keptLanguage();
+        keptGirl();
         SalonAssets.connect((path, bytes) => writeFile(kAssets + '/' + path, bytes));
         if (replay) {
           writeFile('/replay.txt', new TextEncoder().encode(replay.text));
@@ -192,7 +203,7 @@ function salonBoot() {
     // The worker keeps the pictures of the set and in the format this page fetches, and only
     // those.
     const kept = 'sw.js?pictures=' + SalonAssets.pictureFormat() + '&set=' + SalonAssets.pictureSet() +
-                 '&lang=' + encodeURIComponent(SalonAssets.language());
+                 '&lang=' + encodeURIComponent(SalonAssets.language()) + '&girl=' + SalonAssets.girl();
     // A first visit's worker is found as an update too: only one beside a working build
     // brings a new one. The browser may have found it before the registration is here.
     navigator.serviceWorker.register(kept).then(r => {

@@ -75,6 +75,15 @@ self.SalonSets = (function () {
       return m[1] === 'names' ? licences || !m[2].startsWith('Corner_Licence_') : m[1] === tag;
     },
 
+    // Whether the page of the girl `girl` (1 to 3, the one she played last) fetches a listed
+    // file unasked: every file but the other girls' own pictures (an atlas page
+    // "atlas-GROUP-girlN-K" or a picture "NAME~girlN", in either set and format), which come
+    // only when the game asks for them, as when she picks another girl.
+    forGirl: function (path, girl) {
+      const m = /(?:^|\/)(?:atlas-[^/]*-girl([1-9])-\d+|[^/]*~girl([1-9]))\.(?:png|webp)$/.exec(path);
+      return !m || Number(m[1] || m[2]) === girl;
+    },
+
     // Whether it fetches the file after the early screens' other files: a larger picture the
     // game first draws from its first-set twin, or the larger set's outlines (its pictures
     // draw whole meanwhile).

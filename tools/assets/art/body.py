@@ -265,7 +265,8 @@ def crease(c, pts, col, w=1.1, alpha=0.55):
 
 # ------------------------------------------------------------ the figure
 
-def draw_skin(c, skin=P.SKIN):
+def draw_skin(c, skin=None):
+    skin = skin or P.skin()
     builders = body_builders(c)
     union(c, builders, skin, LW, shade=0.1)
     shade = darker(skin, 0.14)
@@ -351,7 +352,8 @@ def _bow(c, x, y, s, col):
     paint(c, darker(col, 0.1), lw=0.6, shade=0)
 
 
-def draw_dress_body(c, skin=P.SKIN):
+def draw_dress_body(c, skin=None):
+    skin = skin or P.skin()
     draw_skin(c, skin)
     draw_underclothes(c)
     # face at the dress-up scale

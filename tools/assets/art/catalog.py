@@ -38,11 +38,15 @@ class Art:
 
 
 ARTS = {}
+# The pictures that show the girl's skin: each is drawn once for every girl of the main menu.
+FOR_EACH_GIRL = set()
 
 
-def add(name, group, w, h, draw, pos=None, stretch=LAYER):
+def add(name, group, w, h, draw, pos=None, stretch=LAYER, each_girl=False):
     assert name not in ARTS, name
     ARTS[name] = Art(name, group, w, h, draw, pos, stretch)
+    if each_girl:
+        FOR_EACH_GIRL.add(name)
 
 
 def big(fn):
@@ -91,7 +95,9 @@ SPA_FACE = (380.06, 534.04)
 SPA_COVER = (380.6, 535.99)
 
 add('Spa_bg2.png', 'spa', 768, 1024, background(SC.spa_background), stretch=BACKGROUND)
-add('Spa_Body.png', 'spa', 640, 880, lambda c, im: S.draw_spa_body(c), SPA_BODY)
+# Under the towel her own hair shows at the temples.
+add('Spa_Body.png', 'spa', 640, 880, lambda c, im: S.draw_spa_body(
+    c, H.STYLES[MAIN_KIDS[P.girl() - 1]['hair'] - 1][1]), SPA_BODY, each_girl=True)
 add('spa_head_towel.png', 'spa', 460, 420, lambda c, im: S.draw_head_towel(c), (388.05, 727.69))
 add('Spa_Eyeopen.png', 'spa', 330, 150, big(lambda c, f: G.draw_open_eyes(c, f, K.IRIS_DEFAULT)), SPA_EYES)
 add('Spa_Eyeclose.png', 'spa', 330, 150, big(G.draw_closed_eyes), SPA_EYES)
@@ -154,8 +160,8 @@ MK_SIZE = {
 }
 
 
-def mk(name, key, draw):
-    add(name, 'makeup-face', *MK_SIZE[key], big(draw), MK[key])
+def mk(name, key, draw, each_girl=False):
+    add(name, 'makeup-face', *MK_SIZE[key], big(draw), MK[key], each_girl=each_girl)
 
 
 def makeup_character(c, f):
@@ -183,7 +189,7 @@ def add_look_items(make, files):
 
 add('mackup_background.png', 'makeup-face', 768, 1024, background(SC.makeup_background), stretch=BACKGROUND)
 mk('Mackup_eyeback.png', 'eyeback', K.draw_eyeback)
-mk('Mackup_character.png', 'char', makeup_character)
+mk('Mackup_character.png', 'char', makeup_character, each_girl=True)
 mk('Mackup_char_eyeBall_defolt.png', 'eyeBall', lambda c, f: K.draw_eyeball(c, f, 0))
 add_look_items(mk, [
     ('Mackup_char_eyeBall%d.png', 'eyeBall', 'eyeBall'), ('Mackup_char_eyeshadow%d.png', 'eyeshadow', 'eyeshadow'),
@@ -201,7 +207,8 @@ def add_moods(make, lids, smile, cheeks, cheek_layer):
         for pattern, kind in ((lids, 'closed'), (smile, 'smile')):
             make(pattern % i, 'eyeBall',
                  lambda c, f, kind=kind, shadow=shadow: G.draw_face_mood(c, f, kind, grow=0.75,
-                                                                         shadow=shadow, within=True))
+                                                                         shadow=shadow, within=True),
+                 each_girl=True)
     make(cheeks, cheek_layer, G.draw_rosy_cheeks)
 
 
@@ -314,8 +321,8 @@ DR_SIZE = {
 }
 
 
-def dr_face(name, key, draw):
-    add(name, 'dressup-face', *DR_SIZE[key], small(draw), DR[key])
+def dr_face(name, key, draw, each_girl=False):
+    add(name, 'dressup-face', *DR_SIZE[key], small(draw), DR[key], each_girl=each_girl)
 
 
 def dr(name, key, draw):
@@ -326,7 +333,8 @@ add('DressupBg.png', 'dressup-panel', 768, 1024, background(SC.dressup_backgroun
 add('Dressupshadow.png', 'dressup-panel', 320, 380,
     lambda c, im: soft_spot(c, 381, 246, 96, 20, rgb('#7A5A8A'), stops=[(0, 0.5), (0.7, 0.3), (1, 0)]),
     (387.62, 103.96))
-add('Dressup_charactre.png', 'dressup-face', *DR_SIZE['char'], lambda c, im: B.draw_dress_body(c), DR['char'])
+add('Dressup_charactre.png', 'dressup-face', *DR_SIZE['char'], lambda c, im: B.draw_dress_body(c), DR['char'],
+    each_girl=True)
 dr_face('Dressup_eyeback.png', 'eyeback', K.draw_eyeback)
 dr_face('Dressup_eyeBall.png', 'eyeBall', lambda c, f: K.draw_eyeball(c, f, 0))
 add_look_items(dr_face, [
@@ -451,10 +459,12 @@ def kid_image(w, h, anchor_y=0.1, **kw):
     return d
 
 
+# The three girls a child chooses from, each in her own skin (P.TONES); the game gives the one
+# chosen the hair and eyes she has here (game/Girl.cpp).
 MAIN_KIDS = [
-    dict(hair=1, outfit=P.SKY, iris=K.IRIS[0]),
-    dict(hair=8, outfit=P.PINK, iris=K.IRIS_DEFAULT),
-    dict(hair=5, outfit=P.YELLOW, iris=K.IRIS[6], skin=P.SKIN_DEEP),
+    dict(hair=1, outfit=P.SKY, iris=K.IRIS[0], skin=P.TONES[1]),
+    dict(hair=8, outfit=P.PINK, iris=K.IRIS_DEFAULT, skin=P.TONES[2]),
+    dict(hair=5, outfit=P.YELLOW, iris=K.IRIS[6], skin=P.TONES[3]),
 ]
 # Where each shadow's spot lies from its node: under the soles of the girl who stands on it
 # (shadow 1 is the middle girl's, 2 the right one's at rest, 3 the left one's), a little
@@ -512,7 +522,9 @@ SIGNS = (
 )
 for name, word, w, h, ax, ay, col, plank_w in SIGNS:
     add(name, 'menus', w, h, board(word, w, h, ax, ay, col, plank_w))
-add('Level_girl.png', 'menus', 100, 160, kid_image(110, 200, hair=2, outfit=P.PINK, iris=K.IRIS[1]))
+# The girl walking to the houses is the one chosen on the menu.
+add('Level_girl.png', 'menus', 100, 160,
+    lambda c, im: kid_image(110, 200, **MAIN_KIDS[P.girl() - 1])(c, im), each_girl=True)
 add('Level_boy.png', 'menus', 100, 160, kid_image(110, 200, boy=True, outfit=P.SKY, iris=K.IRIS[0]))
 # The trees are drawn over the sign boards. Tree 1 stands just below the makeup sign's word,
 # so it is a hedge that stays under the letters (its top 23 above the foot, its base 15

@@ -112,7 +112,8 @@ def eyes_path(c, grow=0.0):
 
 # ------------------------------------------------------------ face parts
 
-def draw_ears(c, f, skin=P.SKIN):
+def draw_ears(c, f, skin=None):
+    skin = skin or P.skin()
     for i, (x, y) in enumerate(EARS):
         ellipse(c, x, y, *EAR_R)
         paint(c, skin, lw=f.lw(4), shade=0.1)
@@ -121,7 +122,8 @@ def draw_ears(c, f, skin=P.SKIN):
         fill(c, darker(skin, 0.12))
 
 
-def head_gradient(skin=P.SKIN):
+def head_gradient(skin=None):
+    skin = skin or P.skin()
     x, y = HEAD
     g = cairo.RadialGradient(x - 30, y + 60, 20, x, y, HEAD_R[0] * 1.05)
     g.add_color_stop_rgb(0, *lighter(skin, 0.25))
@@ -130,7 +132,8 @@ def head_gradient(skin=P.SKIN):
     return g
 
 
-def draw_head(c, f, skin=P.SKIN):
+def draw_head(c, f, skin=None):
+    skin = skin or P.skin()
     head_path(c)
     c.set_source(head_gradient(skin))
     c.fill_preserve()
@@ -144,7 +147,8 @@ def draw_cheeks(c, alpha=0.22):
         soft_spot(c, x, y, 46, 30, P.CHEEK, alpha)
 
 
-def draw_nose(c, f, skin=P.SKIN):
+def draw_nose(c, f, skin=None):
+    skin = skin or P.skin()
     x, y = NOSE
     ribbon(c, [(x - 13, y + 5), (x - 5, y - 2), (x + 5, y - 2), (x + 13, y + 5)], taper(f.lw(5), f.lw(1.5)))
     fill(c, darker(skin, 0.22))
@@ -187,7 +191,8 @@ def draw_lips(c, f, col=P.LIP, shine=0.45, line=None):
     gloss(c, x + 16, y + 8, 5, 2, shine * 0.7)
 
 
-def draw_face_base(c, f, skin=P.SKIN, cheeks=True, lips=True):
+def draw_face_base(c, f, skin=None, cheeks=True, lips=True):
+    skin = skin or P.skin()
     draw_ears(c, f, skin)
     draw_head(c, f, skin)
     if cheeks:
@@ -273,7 +278,7 @@ def draw_lid_line(c, f, w=6.0, col=P.EYE_LINE):
         low = [(cx + sgn * (EYE_R[0] * math.cos(t)), cy - EYE_R[1] * math.sin(t) - 0.5)
                for t in (0.25, 0.6, 0.95)]
         ribbon(c, low, taper(f.lw(2.2), f.lw(0.6)), n=4)
-        fill(c, mix(col, P.SKIN, 0.35))
+        fill(c, mix(col, P.skin(), 0.35))
 
 
 def lash_flicks(c, f, side, count=3, length=14.0, curl=0.5, w=4.0, col=P.EYE_LINE, spread=0.45,
@@ -363,7 +368,8 @@ def bust_path(c):
     smooth_poly(c, pts, 0.5)
 
 
-def draw_neck(c, f, skin=P.SKIN):
+def draw_neck(c, f, skin=None):
+    skin = skin or P.skin()
     c.new_path()
     from .draw import rrect
     rrect(c, 333, 190, 88, 170, 20)
@@ -375,7 +381,8 @@ def draw_neck(c, f, skin=P.SKIN):
     c.restore()
 
 
-def draw_bust(c, f, outfit='robe', skin=P.SKIN):
+def draw_bust(c, f, outfit='robe', skin=None):
+    skin = skin or P.skin()
     draw_neck(c, f, skin)
     if outfit == 'robe':
         robe = P.rgb('#FFC4DA')
@@ -438,9 +445,10 @@ def draw_side_locks(c, f, col=P.HAIR_CHESTNUT):
 EXPRESSIONS = ('closed', 'smile', 'giggle', 'squeeze', 'wince')
 
 
-def draw_lid_patch(c, f, skin=P.SKIN, grow=1.5, shadow=None):
+def draw_lid_patch(c, f, skin=None, grow=1.5, shadow=None):
     """Skin over both eye openings, shaded as the face is there, so a shut eye covers the
     open one exactly. With a `shadow` colour the lid carries the eye shadow painted above it."""
+    skin = skin or P.skin()
     c.save()
     eyes_path(c, grow)
     c.clip()
@@ -487,7 +495,7 @@ def draw_expression(c, f, kind, col=P.EYE_LINE):
                     y0 = cy - 14 - 7 * k
                     ribbon(c, [(cx + sgn * (22 + 6 * k), y0), (cx + sgn * (34 + 6 * k), y0 - 3)],
                            taper(f.lw(2.6), f.lw(0.8)), n=2)
-                    fill(c, mix(col, P.SKIN, 0.3))
+                    fill(c, mix(col, P.skin(), 0.3))
         elif kind == 'squeeze':
             _line(c, f, [(cx - 40, cy + 1), (cx - 20, cy - 4), (cx, cy + 1), (cx + 20, cy - 4),
                          (cx + 40, cy + 1)], w=7.5, col=col)
@@ -495,7 +503,7 @@ def draw_expression(c, f, kind, col=P.EYE_LINE):
             for dy in (11, -11):
                 ribbon(c, [(cx + sgn * 30, cy + dy), (cx + sgn * 44, cy + dy * 0.5)],
                        taper(f.lw(3), f.lw(1)), n=2)
-                fill(c, mix(col, P.SKIN, 0.25))
+                fill(c, mix(col, P.skin(), 0.25))
         elif kind == 'wince':
             # a chevron pointing at the nose: shut hard against a little sting
             tip = (cx - sgn * 24, cy)
@@ -505,9 +513,10 @@ def draw_expression(c, f, kind, col=P.EYE_LINE):
             raise ValueError(kind)
 
 
-def draw_face_mood(c, f, kind, skin=P.SKIN, grow=1.5, shadow=None, within=False):
+def draw_face_mood(c, f, kind, skin=None, grow=1.5, shadow=None, within=False):
     """Shut or smiling eyes over open ones; `within` keeps every line inside the openings,
     for faces painted around their eyes."""
+    skin = skin or P.skin()
     draw_lid_patch(c, f, skin, grow, shadow)
     c.save()
     if within:
@@ -528,7 +537,7 @@ def draw_mood_lines(c, f, kind, col=P.EYE_LINE):
     for s in (0, 1):
         cx, cy = EYES[s]
         sgn = -1 if s == 0 else 1  # towards the outer corner
-        soft = mix(col, P.SKIN, 0.3)
+        soft = mix(col, P.skin(), 0.3)
         if kind in ('smile', 'giggle'):
             # cheeks pushed up under the eye
             y = cy - EYE_R[1] - 9

@@ -155,9 +155,10 @@ def _boy_clothes(kid, col):
     paint(c, P.YELLOW, lw=kid.lw * 0.7)
 
 
-def draw_kid(c, x, feet, height, hair=8, skin=P.SKIN, outfit=P.PINK, boy=False, iris=K.IRIS_DEFAULT,
+def draw_kid(c, x, feet, height, hair=8, skin=None, outfit=P.PINK, boy=False, iris=K.IRIS_DEFAULT,
              hair_col=None):
     """A chibi child: big head from the girl model on a small rounded body."""
+    skin = skin or P.skin()
     kid = Kid(c, x, feet, height)
     _skin(kid, skin)
     _shoes(kid, rgb('#E8454F') if not boy else rgb('#4C9BE8'))

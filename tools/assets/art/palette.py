@@ -1,10 +1,38 @@
 """The one palette every drawing picks from."""
+from contextlib import contextmanager
+
 from .draw import rgb
 
 SKIN = rgb('#FFDCC8')
 SKIN_SHADE = rgb('#F6BFA6')
 SKIN_DEEP = rgb('#C98A64')       # a friend on the main menu
 SKIN_TAN = rgb('#EFC09A')
+SKIN_FAIR = rgb('#FFE6DA')       # the blonde girl on the main menu
+
+# The three girls of the main menu by number, each with her skin; the second is the girl
+# every picture without a tone in its name shows.
+TONES = {1: SKIN_FAIR, 2: SKIN, 3: SKIN_DEEP}
+_girls = [2]
+
+
+def girl():
+    """The girl being drawn."""
+    return _girls[-1]
+
+
+def skin():
+    """Her skin."""
+    return TONES[_girls[-1]]
+
+
+@contextmanager
+def drawing_girl(n):
+    """Whatever is drawn inside is girl `n`'s."""
+    _girls.append(n)
+    try:
+        yield
+    finally:
+        _girls.pop()
 CHEEK = rgb('#FF9FB0')
 LIP = rgb('#EE8E8C')
 EYE_LINE = rgb('#5A2E2E')

@@ -8,14 +8,15 @@ from .draw import (ellipse, paint, fill, stroke, soft_spot, gloss, ribbon, taper
 from . import girl as G
 from .girl import hu, hpath
 from . import looks as K
+from . import palette as P
 
 
-def draw_spa_body(c):
+def draw_spa_body(c, hair_col=P.HAIR_CHESTNUT):
     f = G.BIG
     G.draw_bust(c, f, 'robe')
     G.draw_face_base(c, f)
     K.draw_brow(c, f, 1)
-    G.draw_side_locks(c, f)
+    G.draw_side_locks(c, f, hair_col)
 
 
 def draw_head_towel(c):
