@@ -20,9 +20,9 @@ window.SalonAssets = (function () {
   let write = null;              // puts a file into the game's file system, once there is one
   let held = [];                 // files fetched before that
   let lastMoved = 0;             // when a download last got a byte, or began
-  let urgent = 0, background = 0, waitBytes = 0, waitDone = 0, waitSince = 0, waitTimer = 0;
+  let urgent = 0, background = 0, reading = 0, waitBytes = 0, waitDone = 0, waitSince = 0, waitTimer = 0;
   let stopped = false;           // the game has ended: nothing more comes
-  const inFlight = new Set();    // AbortControllers of the downloads on their way
+  const inFlight = new Set();    // the downloads on their way
   let allHereResolve = null;
   const allHere = new Promise(resolve => { allHereResolve = resolve; });
   const wait = document.getElementById('fetching');
@@ -55,48 +55,34 @@ window.SalonAssets = (function () {
     return 'assets/' + path.split('/').map(encodeURIComponent).join('/');
   }
 
-  // A file's bytes; rejects on a network error, and on a hang: a phone's connection can stop
-  // without ever failing, and a screen would wait for the file for ever. The downloads share
-  // the connection, so one is given up only when none has moved for a while: on a slow
-  // network the requests the browser queues are not hung ones.
+  // A file's bytes (null where the server has none); rejects on a network error, and on a
+  // hang: a phone's connection can stop without ever failing, and a screen would wait for
+  // the file for ever. The downloads share the connection, so one is given up only when none
+  // has moved for a while: on a slow network the requests the browser queues are not hung
+  // ones. An XMLHttpRequest rather than fetch: the next download begins in the event of the
+  // one before, which Lighthouse's simulation follows (after a fetch it cannot tell what a
+  // task waited for, and simulates every download at once, ahead of the game's code).
   function fetchWatched(path) {
-    if (typeof AbortController !== 'function')
-      return fetch(url(path)).then(r => (r.ok ? r.arrayBuffer() : null));
-    const abort = new AbortController();
-    inFlight.add(abort);
-    const moved = () => { lastMoved = performance.now(); };
-    moved();
-    const watch = setInterval(() => {
-      if (performance.now() - lastMoved > kHungMs) abort.abort();
-    }, 1000);
-    return fetch(url(path), {signal: abort.signal}).then(r => {
+    return new Promise((resolve, reject) => {
+      const request = new XMLHttpRequest();
+      const moved = () => { lastMoved = performance.now(); };
+      const watch = setInterval(() => {
+        if (performance.now() - lastMoved > kHungMs) request.abort();
+      }, 1000);
+      const failed = () => reject(new Error('not fetched'));
+      inFlight.add(request);
+      request.open('GET', url(path));
+      request.responseType = 'arraybuffer';
+      request.onprogress = moved;
+      request.onload = () => resolve(request.status >= 200 && request.status < 300 ? request.response : null);
+      request.onerror = request.onabort = request.ontimeout = failed;
+      request.onloadend = () => {
+        clearInterval(watch);
+        inFlight.delete(request);
+      };
       moved();
-      if (!r.ok) return null;
-      if (!r.body || !r.body.getReader) return r.arrayBuffer();
-      const reader = r.body.getReader(), chunks = [];
-      let size = 0;
-      const next = () => reader.read().then(({done, value}) => {
-        if (done) return joined(chunks, size);
-        moved();
-        chunks.push(value);
-        size += value.length;
-        return next();
-      });
-      return next();
-    }).finally(() => {
-      clearInterval(watch);
-      inFlight.delete(abort);
+      request.send();
     });
-  }
-
-  function joined(chunks, size) {
-    const out = new Uint8Array(size);
-    let at = 0;
-    for (const chunk of chunks) {
-      out.set(chunk, at);
-      at += chunk.length;
-    }
-    return out.buffer;
   }
 
   // One try more after a network error or a hang: a phone's connection drops for a moment.
@@ -107,10 +93,12 @@ window.SalonAssets = (function () {
   }
 
   // A picture's twin once the browser has read it; the PNG where the twin will not do.
-  function download(file) {
-    if (!file.twin) return fetchBytes(file.path);
+  // `downloaded` is called as the bytes are in, before the browser reads them.
+  function download(file, downloaded) {
+    if (!file.twin) return fetchBytes(file.path).finally(downloaded);
     const twin = file.path.replace(/\.png$/i, '.webp');
     return fetchBytes(twin).then(bytes => {
+      downloaded();
       if (!bytes) return Promise.reject(new Error('not fetched'));
       return SalonPictures.keep(new Uint8Array(bytes), file.screen === 'start').then(() => bytes);
     }).catch(error => {
@@ -130,7 +118,7 @@ window.SalonAssets = (function () {
     }
     for (const then of file.waiters) then();
     file.waiters = [];
-    if (order.length === 0 && urgent === 0 && background === 0) allHereResolve();
+    if (order.length === 0 && urgent === 0 && background === 0 && reading === 0) allHereResolve();
   }
 
   // Takes `path` out of the queue; a path listed twice leaves with its first line.
@@ -139,7 +127,10 @@ window.SalonAssets = (function () {
     if (at >= 0) order.splice(at, 1);
   }
 
-  function fetchFile(file, asked) {
+  // Settles once the file is in the game's file system (or failed); `downloaded` is called
+  // once its bytes are in: the connection goes to the next download then, while the browser
+  // still reads the picture.
+  function fetchFile(file, asked, downloaded) {
     unqueue(file.path);
     file.state = 'fetching';
     if (asked) {
@@ -152,13 +143,23 @@ window.SalonAssets = (function () {
     } else {
       ++background;
     }
-    return download(file).then(bytes => {
+    let freed = false;
+    const free = () => {
+      if (freed) return;
+      freed = true;
       if (asked) {
         waitDone += file.size;
         --urgent;
       } else {
         --background;
       }
+      ++reading;
+      if (downloaded) downloaded();
+      pump();
+    };
+    return download(file, free).then(bytes => {
+      free();
+      --reading;
       arrived(file, bytes);
       showWait();
       pump();
@@ -193,20 +194,22 @@ window.SalonAssets = (function () {
   function fetchFirst(text, scale, screens, progress) {
     const first = parse(text, scale).filter(f => !screens || (screens.includes(f.screen) && !f.later));
     const total = first.reduce((sum, f) => sum + f.size, 0);
-    let done = 0, next = 0;
+    let done = 0, next = 0, left = first.length;
     progress(0, total);
-    const worker = () => {
-      if (next >= first.length) return Promise.resolve();
-      const file = first[next++];
-      return fetchFile(file, false).then(() => {
-        done += file.size;
-        progress(done, total);
-        return worker();
-      });
-    };
-    const workers = [];
-    for (let i = 0; i < kStartFetches; ++i) workers.push(worker());
-    return Promise.all(workers);
+    return new Promise(resolve => {
+      if (left === 0) return resolve();
+      // Each download's place goes to the next file as its bytes are in.
+      const another = () => {
+        if (next >= first.length) return;
+        const file = first[next++];
+        fetchFile(file, false, another).then(() => {
+          done += file.size;
+          progress(done, total);
+          if (--left === 0) resolve();
+        });
+      };
+      for (let i = 0; i < kStartFetches; ++i) another();
+    });
   }
 
   return {
@@ -225,7 +228,7 @@ window.SalonAssets = (function () {
       write = writeFile;
       for (const f of held) write(f.path, f.bytes);
       held = [];
-      if (order.length === 0 && urgent === 0 && background === 0) allHereResolve();
+      if (order.length === 0 && urgent === 0 && background === 0 && reading === 0) allHereResolve();
       pump();
     },
 
@@ -273,7 +276,7 @@ window.SalonAssets = (function () {
 
     // Settles once every file is here or has failed.
     allSettled: function () { return allHere; },
-    pending: function () { return order.length + urgent + background; },
+    pending: function () { return order.length + urgent + background + reading; },
     setLanguage: function (tag) { language = tag; },
     // The girl she played last (the saved look's), before connect.
     setGirl: function (n) { girl = n; },

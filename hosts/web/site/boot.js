@@ -99,6 +99,21 @@ function salonBoot() {
     });
   }
 
+  // The code downloads and compiles from the page's start, beside salon.js (which would ask
+  // for it only once it has come and run itself). Where the server sends another type than
+  // application/wasm it compiles once downloaded. One try more, as for every file.
+  function compileCode() {
+    const once = () => fetch('salon.wasm', {credentials: 'same-origin'}).then(response => {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      const whole = () => response.arrayBuffer().then(bytes => WebAssembly.compile(bytes));
+      if (typeof WebAssembly.compileStreaming !== 'function') return whole();
+      const streamed = response.clone();
+      return WebAssembly.compileStreaming(streamed).catch(whole);
+    });
+    return once().catch(() => new Promise(r => setTimeout(r, 1000)).then(once));
+  }
+
+  const code = compileCode();
   const assets = fetchAssets();
   const script = fetchScript();
 
@@ -151,6 +166,12 @@ function salonBoot() {
   let started = false;
   window.Module = {
     canvas: document.getElementById('canvas'),
+    instantiateWasm: (imports, receive) => {
+      code.then(module => WebAssembly.instantiate(module, imports).then(instance => [instance, module]))
+          .then(([instance, module]) => receive(instance, module),
+                error => Module.onAbort('the code did not come (' + error.message + ')'));
+      return {};
+    },
     newestWebGL: query.get('webgl') === '1' ? 1 : 2,
     print: line => console.log(line),
     printErr: line => console.warn(line),
