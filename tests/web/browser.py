@@ -275,17 +275,31 @@ class PageHelpers:
         return [json.loads(text[len("trace "):]) for level, text in self.console_lines()
                 if text.startswith("trace {")]
 
+    def wait_for_line_after(self, fragment, after, timeout):
+        """True once a console line after the first `after` holds `fragment` (the lines of a
+        page opened again, and those before a tap, do not count)."""
+        deadline = time.time() + timeout
+        while True:
+            if any(fragment in text for _, text in self.console_lines()[after:]):
+                return True
+            if time.time() >= deadline:
+                return False
+            time.sleep(0.1)
+
     def tap_into(self, point, screen, tries=4):
         """Taps `point` (CSS pixels) until `screen` comes, as a child taps again: a tap during
         the fade into the screen before is not taken, and a loaded machine is longer in it.
-        True once it came."""
+        True once it came after the first tap; a switch that a tap began may take its time
+        on a loaded machine (its pictures are read on the page's one thread)."""
+        before = len(self.console_lines())
+        came = f'"event":"scene","name":"{screen}"'
         for _ in range(tries):
             time.sleep(0.3)
             self.touch("touchStart", [(1, point)])
             self.touch("touchEnd", [])
-            if self.wait_for_console(f'"event":"scene","name":"{screen}"', 3):
+            if self.wait_for_line_after(came, before, 3):
                 return True
-        return False
+        return self.wait_for_line_after(came, before, 60)
 
     def state_report(self):
         """What a page that never said what a test waited for is doing: whether it is shown

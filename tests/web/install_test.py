@@ -109,8 +109,10 @@ class InstallTest(unittest.TestCase):
         x, y, w, h = find_node(page.dump_scene(), "Panel_Hair")["box"]
         self.tap(page, (x + w / 2, y + h / 2))
         time.sleep(0.8)  # the strip slides in
+        saved = len(page.console_lines())  # the girl's tap saved her look already
         self.tap(page, (725, 634))  # hair 2
-        self.assertTrue(page.wait_for_console('"name":"look.txt"', 10), "the look was not saved")
+        self.assertTrue(page.wait_for_line_after('"name":"look.txt"', saved, 10),
+                        "the look was not saved")
         time.sleep(1.0)  # the storage save that follows the file
 
     def plays_offline_after_one_visit(self, build, scale, keep_look):
@@ -149,7 +151,8 @@ class InstallTest(unittest.TestCase):
         # A screen switch, offline: a girl tapped on the menu opens the selection screen (a
         # tap again if the first came while the menu faded in).
         girl = {"x": 595 * WIDTH / 768, "y": (1024 - 200) * HEIGHT / 1024}
-        self.assertTrue(page.tap_into(girl, "Level_Screen"), "no switch offline")
+        self.assertTrue(page.tap_into(girl, "Level_Screen"),
+                        f"no switch offline: {page.state_report()}")
         self.assertEqual(page.exceptions(), [])
 
     def tap_node(self, page, name):
@@ -157,9 +160,10 @@ class InstallTest(unittest.TestCase):
         self.tap(page, (x + w / 2, y + h / 2))
 
     def into(self, page, node, screen):
+        before = len(page.console_lines())  # a page opened again keeps the lines before
         for _ in range(4):
             self.tap_node(page, node)
-            if page.wait_for_console(f'"event":"scene","name":"{screen}"', 3):
+            if page.wait_for_line_after(f'"event":"scene","name":"{screen}"', before, 3):
                 return
         self.fail(f"{screen} never came")
 
