@@ -11,7 +11,7 @@
 #include "game/Globals.h"
 #include "game/Look.h"
 #include "game/makeup/Mackup_view.h"
-#include "tests/game/ActivityTest.h"
+#include "tests/game/MakeupTest.h"
 #include "tests/harness/GameHarness.h"
 
 using namespace engine;
@@ -42,7 +42,7 @@ struct Spot {
     const char* what;
 };
 
-class GirlsTest : public ActivityTest {
+class GirlsTest : public MakeupTest {
 protected:
     void SetUp() override { launch(1, true); }
     // The girl of the screen's picture `node` has skin `girl` at every spot, on screen.
@@ -155,18 +155,8 @@ TEST_F(GirlsTest, ALookKeptWithoutAGirlIsTheDefaultGirls) {
 // Painting by reveal lays a snapshot of the face over her: a snapshot of her own face.
 TEST_F(GirlsTest, TheRevealSnapshotIsHerFace) {
     ASSERT_NE(Director::instance().glRenderer(), nullptr) << "no EGL context";
-    enter("Makeup_Home", "Mackup_view", {}, MenuGirl(3));
-    game->advance(0.3);
-    auto* v = dynamic_cast<Mackup_view*>(game->screen());
+    Mackup_view* v = armLipstick(MenuGirl(3));
     ASSERT_NE(v, nullptr);
-    for (int page = 0; page < 2; ++page) {
-        tapNode(*v->Btn_Next);
-        game->advance(0.6);
-    }
-    tapNode(*v->Panel_Lipstick);
-    game->advance(0.45);
-    tapNode(*cell(*v->Item_Scroll[8], 903));
-    game->advance(0.6);
     Vec2 button = centre(*v->Panel_Lipstick);
     game->touchDown(button.x, button.y);
     game->touchMove(320, 381.5f);

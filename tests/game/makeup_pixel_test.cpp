@@ -7,34 +7,18 @@
 #include "engine/render/GLRenderer.h"
 #include "game/Globals.h"
 #include "game/makeup/Mackup_view.h"
-#include "tests/game/ActivityTest.h"
+#include "tests/game/MakeupTest.h"
 
 using namespace engine;
 
 namespace {
 
-class MakeupPixelTest : public ActivityTest {
+class MakeupPixelTest : public MakeupTest {
 protected:
     void SetUp() override { launch(1, true); }
     static Color4B at(const Image& image, float x, float y) { return pixelAt(image, x, y); }
     static int difference(Color4B a, Color4B b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    }
-    // The makeup screen with a lipstick colour tapped (its hearts flying) and the tool armed.
-    Mackup_view* armLipstick() {
-        enter("Makeup_Home", "Mackup_view");
-        game->advance(0.3);
-        auto* v = dynamic_cast<Mackup_view*>(game->screen());
-        if (!v) return nullptr;
-        for (int page = 0; page < 2; ++page) {
-            tapNode(*v->Btn_Next);
-            game->advance(0.6);
-        }
-        tapNode(*v->Panel_Lipstick);
-        game->advance(0.45);
-        tapNode(*cell(*v->Item_Scroll[8], 903));
-        game->advance(0.6);
-        return v;
     }
 };
 
