@@ -164,12 +164,17 @@ def webp_twins(assets, site_assets, listed, cache):
         return {}
     pictures = [path for _, path in listed if path.endswith(".png")]
 
+    def effort(path):
+        # The grown-ups' corner is lettering on flat ground: the exhaustive search (-z 9) wins
+        # it 0.2 % for nine times the time, and the corner was nearly half the whole encode.
+        return "8" if os.path.basename(path).startswith("Corner") else "9"
+
     def make(path):
         source = os.path.join(assets, path)
         kept = os.path.join(cache, path[:-4] + ".webp")
         if not os.path.isfile(kept) or os.path.getmtime(kept) < os.path.getmtime(source):
             os.makedirs(os.path.dirname(kept), exist_ok=True)
-            subprocess.run([cwebp, "-quiet", "-lossless", "-z", "9", source, "-o",
+            subprocess.run([cwebp, "-quiet", "-lossless", "-z", effort(path), source, "-o",
                             kept + ".part"], check=True)
             os.replace(kept + ".part", kept)
         shutil.copyfile(kept, os.path.join(site_assets, path[:-4] + ".webp"))
