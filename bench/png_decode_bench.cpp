@@ -1,6 +1,7 @@
-// Decodes the same PNG files to premultiplied RGBA8 with libpng and with libspng and prints
-// the time per pass and the ratio, so the engine keeps the faster library. Both paths do the
-// same work the engine does: expand every format to RGBA8, then premultiply.
+// Decodes the same PNG files to premultiplied RGBA8 with libpng, with libspng and with the
+// engine (its quick path for our own kind of file, libpng for the rest) and prints the time
+// per pass and the ratios. The libraries do the same work the engine does: expand every
+// format to RGBA8, then premultiply.
 //
 //   png_decode_bench [DIR...]   directories of .png files (default: the built assets next to
 //                               the binary, plus a few large generated pictures)
@@ -187,16 +188,19 @@ int main(int argc, char** argv) {
 
     Bytes out;
     std::vector<png_bytep> rows;
-    std::printf("%-58s %6s %10s %10s %10s %8s\n", "set", "files", "libpng ms", "spng ms",
-                "engine ms", "png/spng");
+    std::printf("%-58s %6s %10s %10s %10s %9s %11s\n", "set", "files", "libpng ms", "spng ms",
+                "engine ms", "png/spng", "png/engine");
     for (const Set& set : sets) {
         double lp = msPerPass(set, [&](const Bytes& f) { libpngDecode(f, out, rows); });
         double sp = msPerPass(set, [&](const Bytes& f) { spngDecode(f, out); });
         double en =
             msPerPass(set, [&](const Bytes& f) { engine::Image::decodePng(f.data(), f.size()); });
-        std::printf("%-58.58s %6zu %10.3f %10.3f %10.3f %8.2f   (%.0f Mpixel/s with %s)\n",
-                    set.name.c_str(), set.files.size(), lp, sp, en, lp / sp,
-                    set.pixels / (std::min(lp, sp) * 1000.0), lp < sp ? "libpng" : "spng");
+        std::printf(
+            "%-58.58s %6zu %10.3f %10.3f %10.3f %9.2f %11.2f   (Mpixel/s: %.0f with %s,"
+            " %.0f with the engine)\n",
+            set.name.c_str(), set.files.size(), lp, sp, en, lp / sp, lp / en,
+            set.pixels / (std::min(lp, sp) * 1000.0), lp < sp ? "libpng" : "spng",
+            set.pixels / (en * 1000.0));
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
+#include "engine/render/PngQuickDecode.h"
 
 namespace engine {
 
@@ -133,6 +134,7 @@ std::optional<Image> Image::decodePng(const uint8_t* data, size_t size, std::str
     };
     if (size == 0) return fail("file is empty");
     if (size < 8 || png_sig_cmp(data, 0, 8) != 0) return fail("not a PNG file");
+    if (auto quick = decodePngQuickly(data, size)) return quick;
 
     PngJob job;
     job.data = data;

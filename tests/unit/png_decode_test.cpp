@@ -9,6 +9,7 @@
 
 #include "engine/base/FileSystem.h"
 #include "engine/render/Image.h"
+#include "engine/render/PngQuickDecode.h"
 #include "tests/unit/png_test_support.h"
 
 namespace pngtest {
@@ -91,7 +92,8 @@ TEST(PngDecode, EveryGoodFileMatchesTheReferenceDecode) {
 }
 
 TEST(PngDecode, EveryGameAssetDecodes) {
-    // The decoder refuses anything libpng complains about; our own art must never trip it.
+    // The decoder refuses anything libpng complains about; our own art must never trip it,
+    // and it is all of the kind the quick path takes.
 #ifdef SALON_ASSET_DIR
     fs::path assets(SALON_ASSET_DIR);
 #else
@@ -105,6 +107,8 @@ TEST(PngDecode, EveryGameAssetDecodes) {
         std::string error;
         EXPECT_TRUE(Image::decodePng(bytes.data(), bytes.size(), &error))
             << e.path().filename().string() << ": " << error;
+        EXPECT_TRUE(engine::decodePngQuickly(bytes.data(), bytes.size()))
+            << e.path().filename().string() << " takes the slow path";
         ++decoded;
     }
     EXPECT_GT(decoded, 0);
