@@ -21,7 +21,7 @@ deb=$work/beauty-salon_${version}_amd64.deb
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the version is the project's"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is in the games section"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libpng16-16 libpugixml1v5 libegl1 libgles2 libc6; do
+for lib in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libpng16-16 libdeflate0 libpugixml1v5 libegl1 libgles2 libc6; do
   [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] ||
     fail "the package depends on $lib (Depends: $depends)"
 done
