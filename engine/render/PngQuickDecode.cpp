@@ -210,7 +210,10 @@ std::optional<Image> decodePngQuickly(const uint8_t* data, size_t size) {
     }
     const size_t pixels = size_t(width) * height;
     const int bpp = colourType == 6 ? 4 : 3;
-    if (!plainZlibHeader(stream, (size_t(width) * bpp + 1) * height)) return std::nullopt;
+    const size_t rawSize = (size_t(width) * bpp + 1) * height;
+    // Deflate shrinks at most about 1032 to 1: a header promising more is refused before the
+    // picture's memory is taken.
+    if (!plainZlibHeader(stream, rawSize) || stream.size() < rawSize / 1032) return std::nullopt;
     std::vector<uint8_t> rgba;
     if (colourType == 6) {
         // Each row lands one filter byte further right than its place in the picture, so the
