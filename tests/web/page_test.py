@@ -578,6 +578,14 @@ class PageTest(unittest.TestCase):
         self.assertTrue(page.wait_for_console('"name":"settings.txt"', 5))
         self.assertTrue(page.wait_for_console("storage: asked to keep it", 5))
         self.assertEqual(sheets(), 0)
+        # Both photos written (on a loaded machine the second one's encoding takes seconds),
+        # then time for the page's own save to reach the storage before it is opened again.
+        albums = lambda: len([e for e in page.trace()
+                              if e["event"] == "file" and e.get("name") == "album.txt"])
+        deadline = time.time() + 60
+        while albums() < 2:
+            self.assertLess(time.time(), deadline, "the second photo was never kept")
+            time.sleep(0.2)
         time.sleep(2.0)
         self.assertEqual([t for _, t in page.console_lines() if "in flight" in t], [])
         scenes = len([e for e in page.trace() if e["event"] == "scene"])
