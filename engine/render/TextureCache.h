@@ -85,6 +85,9 @@ public:
     size_t picturesLoading() const { return pendingCount_; }
     // Takes the pictures that are ready. Where the GL context lets another share its textures,
     // a thread of the cache's own uploads them whole; else they are uploaded here, in bands of
+    // Reads the indexes of the asset root (and of the set at `scale`) now rather than at the
+    // first picture asked for: a page's start takes them in a task of their own.
+    void readIndexes(int scale);
     // rows, until about `budgetMs` has gone (at least one band, so loading always moves on).
     void uploadSome(double budgetMs);
     // Off: always the bands on the calling thread (for comparisons and tests).
@@ -183,6 +186,7 @@ private:
     // Keeps who waits, forgets the progress (after a lost context); or forgets them all.
     void restartUpgrades();
     void dropUpgrades();
+    const AtlasIndex& largerSetIndex();
     static bool uploadNextBand(Texture2D& texture, const Image& image, int& rowsUploaded,
                                bool whole);
     Texture2D* addOwn(const std::string& file);  // addImage once the variant is answered
