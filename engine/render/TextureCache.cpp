@@ -166,7 +166,10 @@ Texture2D* TextureCache::addImage(const std::string& asked) {
 }
 
 Texture2D* TextureCache::addOwn(const std::string& file) {
-    if (Texture2D* cached = find(file)) return cached;
+    if (Texture2D* cached = find(file)) {
+        if (!askingUnwaited_) waitFor(file);
+        return cached;
+    }
     Source source = sourceOf(file);
     if (source.scale != 1 && startsFromFirstSet(file, source)) {
         if (Texture2D* texture = addFrom(file, firstSetSource(file))) {
