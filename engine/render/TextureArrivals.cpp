@@ -25,7 +25,7 @@ bool TextureCache::awaitArrival(Entry& entry) {
         setPixelSize(texture, size->first, size->second, entry.scale);
     }
     entry.arriving = true;
-    entry.waited = !askingUnwaited_;
+    if (askingUnwaited_) entry.waited = false;  // a reload keeps what it was
     arriving_.push_back(texture.file());
     addPending(entry);
     return true;
