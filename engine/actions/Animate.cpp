@@ -8,10 +8,12 @@
 namespace engine {
 
 Animate* Animate::create(const std::vector<std::string>& files, float delay) {
+    // The first frame shows at once; a screen need not wait for the others to begin.
+    TextureCache& cache = Director::instance().textureCache();
     std::vector<Texture2D*> frames;
     frames.reserve(files.size());
     for (const std::string& f : files)
-        frames.push_back(Director::instance().textureCache().addImage(f));
+        frames.push_back(frames.empty() ? cache.addImage(f) : cache.addImageUnwaited(f));
     return createWithTextures(frames, delay);
 }
 
@@ -42,10 +44,13 @@ void Animate::update(float t) {
     if (index >= n) index = n - 1;
     if (index == shown_ && t < 1.0f) return;
     shown_ = index;
-    // Only sprites can show frames; a missing frame leaves the last good one on screen.
-    if (auto* sprite = dynamic_cast<Sprite*>(target_);
-        sprite && frames_[static_cast<size_t>(index)])
-        sprite->setTexture(frames_[static_cast<size_t>(index)]);
+    // Only sprites can show frames; a missing frame, or one still on its way, leaves the last
+    // good one on screen. The last frame is an ending: it is taken, here or not.
+    Texture2D* frame = frames_[static_cast<size_t>(index)];
+    auto* sprite = dynamic_cast<Sprite*>(target_);
+    if (!sprite || !frame) return;
+    if (t < 1.0f && Director::instance().textureCache().stillArriving(*frame)) return;
+    sprite->setTexture(frame);
 }
 
 }  // namespace engine

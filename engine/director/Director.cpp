@@ -274,6 +274,8 @@ void Director::drawFrame() {
             textures_->uploadSome(kUploadBudgetMs);
         } else {
             textures_->finishLoading();
+            // What nothing waited for comes in the same few milliseconds, never all at once.
+            if (textures_->loadingUnwaited()) textures_->uploadSome(kUploadBudgetMs);
             textures_->upgradeSome(kUploadBudgetMs);
         }
     }

@@ -29,23 +29,31 @@ const AtlasIndex& TextureCache::rootIndex() {
     return index_;
 }
 
+const AtlasIndex& TextureCache::largerSetIndex() {
+    // A page may still be bringing the set's index: pictures asked for meanwhile are the
+    // first set's, and the index is read again once it is here.
+    auto coming = [this] {
+        return files_.assetStillComing(std::string(kLargerSetFolder) + "sizes.txt") ||
+               files_.assetStillComing(std::string(kLargerSetFolder) + "atlases.txt") ||
+               files_.assetStillComing(std::string(kLargerSetFolder) + "outlines.txt");
+    };
+    if (!largerSet_.wasRead() || (largerSetComing_ && !coming())) {
+        largerSetComing_ = coming();
+        largerSet_.read(files_, kLargerSetFolder);
+    }
+    return largerSet_;
+}
+
+void TextureCache::readIndexes(int scale) {
+    rootIndex();
+    if (scale == 2) largerSetIndex();
+}
+
 TextureCache::Source TextureCache::sourceOf(const std::string& file) {
     const AtlasIndex& root = rootIndex();
-    if (assetScale_ == 2) {
-        // A page may still be bringing the set's index: pictures asked for meanwhile are the
-        // first set's, and the index is read again once it is here.
-        auto coming = [this] {
-            return files_.assetStillComing(std::string(kLargerSetFolder) + "sizes.txt") ||
-                   files_.assetStillComing(std::string(kLargerSetFolder) + "atlases.txt") ||
-                   files_.assetStillComing(std::string(kLargerSetFolder) + "outlines.txt");
-        };
-        if (!largerSet_.wasRead() || (largerSetComing_ && !coming())) {
-            largerSetComing_ = coming();
-            largerSet_.read(files_, kLargerSetFolder);
-        }
-        // The set's "sizes.txt" says which pictures it has.
-        if (largerSet_.size(file)) return {kLargerSetFolder + file, 2.0f, &largerSet_};
-    }
+    // The set's "sizes.txt" says which pictures it has.
+    if (assetScale_ == 2 && largerSetIndex().size(file))
+        return {kLargerSetFolder + file, 2.0f, &largerSet_};
     return {file, 1.0f, &root};
 }
 
@@ -158,7 +166,10 @@ Texture2D* TextureCache::addImage(const std::string& asked) {
 }
 
 Texture2D* TextureCache::addOwn(const std::string& file) {
-    if (Texture2D* cached = find(file)) return cached;
+    if (Texture2D* cached = find(file)) {
+        if (!askingUnwaited_) waitFor(file);
+        return cached;
+    }
     Source source = sourceOf(file);
     if (source.scale != 1 && startsFromFirstSet(file, source)) {
         if (Texture2D* texture = addFrom(file, firstSetSource(file))) {

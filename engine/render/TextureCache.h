@@ -53,8 +53,8 @@ class FileSystem;
 //
 // A picture whose file is still on its way (FileSystem::setArrivals) streams too: its size
 // comes from "sizes.txt" (a picture's name, width and height a line), its pixels once the file
-// is there. Until then it counts as loading, so a screen switch waits for it; a file that
-// never comes logs one line and stays blank.
+// is there. Until then it counts as loading, so a screen switch waits for it (unless it was
+// asked for by addImageUnwaited alone); a file that never comes logs one line and stays blank.
 class TextureCache {
 public:
     explicit TextureCache(const FileSystem& files);  // `files` must outlive the cache
@@ -65,6 +65,13 @@ public:
     // The cached texture, or a new one read through the file system. A missing or broken file
     // logs one line and gives nullptr (and is not cached, so a repaired file loads later).
     Texture2D* addImage(const std::string& file);
+    // As addImage, for a picture its screen draws only a while after it starts (an
+    // animation's later frames): a screen switch does not wait for its file while it is on
+    // its way, unless addImage asks for it (or for a picture on its atlas page) too.
+    Texture2D* addImageUnwaited(const std::string& file);
+    // True while the file of `texture` (or of its atlas page) is still on its way, and for a
+    // picture nothing waited for, until its pixels are on the GPU.
+    bool stillArriving(const Texture2D& texture) const;
     // A texture for a picture that is no file of its own (a particle system's embedded image);
     // the cache keeps a copy to reload it. An existing key returns the cached texture.
     Texture2D* addImage(const std::string& key, const Image& image);
@@ -78,10 +85,15 @@ public:
     // load; affects images loaded from then on.
     void setAssetScale(int scale);
     int assetScale() const { return assetScale_; }
+    // Reads the indexes of the asset root (and of the set at `scale`) now rather than at the
+    // first picture asked for: a page's start takes them in a task of their own.
+    void readIndexes(int scale);
     void setStreaming(bool on);
     bool streaming() const { return streaming_; }
-    // True while a streamed picture is not wholly on the GPU yet.
+    // True while a streamed picture is not wholly on the GPU yet (one a switch waits for).
     bool loading() const { return pendingCount_ > 0; }
+    // Pictures nothing waits for still coming, or going up.
+    bool loadingUnwaited() const { return unwaitedCount_ > 0; }
     size_t picturesLoading() const { return pendingCount_; }
     // Takes the pictures that are ready. Where the GL context lets another share its textures,
     // a thread of the cache's own uploads them whole; else they are uploaded here, in bands of
@@ -161,6 +173,7 @@ private:
         std::unique_ptr<Image> decoded = nullptr;
         int rowsUploaded = 0;
         bool arriving = false;  // its file is still on its way
+        bool waited = true;     // a screen switch waits for it meanwhile
         bool pending() const { return job != 0 || decoded != nullptr || arriving; }
     };
     // A file of the larger set that pictures drawn from the first set wait for: a page serves
@@ -173,6 +186,7 @@ private:
         int rowsUploaded = 0;
     };
     const AtlasIndex& rootIndex();
+    const AtlasIndex& largerSetIndex();
     Source firstSetSource(const std::string& file) { return {file, 1.0f, &rootIndex()}; }
     std::string fileOf(const Source& source, const std::string& picture) const;
     bool startsFromFirstSet(const std::string& file, const Source& larger);
@@ -196,6 +210,12 @@ private:
     bool load(Entry& entry);
     bool startStreaming(Entry& entry);
     bool awaitArrival(Entry& entry);
+    // A switch waits for the file of this picture (or its page) from now on.
+    void waitFor(const std::string& key);
+    // Whether its file is on its way; asking for it now unless nothing waits for it.
+    bool onItsWay(const Entry& entry) const;
+    void addPending(const Entry& entry);
+    void dropPending(const Entry& entry);
     void collectArrivals();
     void stopStreaming(Entry& entry);
     void collectDecoded(Wait wait);
@@ -215,8 +235,10 @@ private:
     bool largerSetComing_ = false;       // its index was read while still on its way
     std::string indexRoot_;              // the asset root the indexes were read from
     std::vector<std::string> arriving_;  // keys on their way
+    bool askingUnwaited_ = false;        // within addImageUnwaited
     bool streaming_ = false;
-    size_t pendingCount_ = 0;
+    size_t pendingCount_ = 0;   // pictures a switch waits for
+    size_t unwaitedCount_ = 0;  // and those it does not (addImageUnwaited's alone)
     std::unique_ptr<ImageLoader> loader_;
     std::unique_ptr<TextureUploader> uploader_;
     bool uploadThread_ = true, uploaderTried_ = false;

@@ -22,7 +22,7 @@ void TextureCache::setStreaming(bool on) {
 bool TextureCache::startStreaming(Entry& entry) {
     stopStreaming(entry);  // a reload while one is under way starts afresh
     Texture2D& texture = *entry.texture;
-    if (files_.assetOnItsWay(entry.path)) return awaitArrival(entry);
+    if (onItsWay(entry)) return awaitArrival(entry);
     int width = 0, height = 0;
     if (!readHeader(entry.path, width, height)) {
         texture.releaseGL();
@@ -35,7 +35,7 @@ bool TextureCache::startStreaming(Entry& entry) {
     }
     entry.job = loader_->submit(files_.assetPath(entry.path));
     jobs_[entry.job] = texture.file();
-    ++pendingCount_;
+    addPending(entry);
     return true;
 }
 
@@ -45,7 +45,7 @@ void TextureCache::stopStreaming(Entry& entry) {
         entry.arriving = false;
         auto key = std::find(arriving_.begin(), arriving_.end(), entry.texture->file());
         if (key != arriving_.end()) arriving_.erase(key);
-        --pendingCount_;
+        dropPending(entry);
         return;
     }
     if (entry.job) {
@@ -57,7 +57,7 @@ void TextureCache::stopStreaming(Entry& entry) {
     }
     entry.decoded.reset();
     entry.rowsUploaded = 0;
-    --pendingCount_;
+    dropPending(entry);
 }
 
 void TextureCache::collectDecoded(Wait wait) {
@@ -79,7 +79,7 @@ void TextureCache::collectDecoded(Wait wait) {
             if (files_.firstProblemWith(entry.path))
                 warn("texture '%s': %s", entry.path.c_str(), result.error.c_str());
             texture.releaseGL();
-            --pendingCount_;
+            dropPending(entry);
             continue;
         }
         auto image = std::make_unique<Image>(std::move(*result.image));
@@ -159,7 +159,7 @@ void TextureCache::collectUploaded(Wait wait) {
         Entry& entry = it->second;
         entry.job = 0;
         entry.uploading = false;
-        --pendingCount_;
+        dropPending(entry);
         if (done.name) {
             entry.texture->adoptGL(done.name);
         } else {
@@ -196,12 +196,12 @@ bool TextureCache::uploadBand(Entry& entry) {
     if (!ok) texture.releaseGL();
     entry.decoded.reset();
     entry.rowsUploaded = 0;
-    --pendingCount_;
+    dropPending(entry);
     return true;
 }
 
 void TextureCache::uploadSome(double budgetMs) {
-    if (pendingCount_ == 0) return;
+    if (pendingCount_ == 0 && unwaitedCount_ == 0) return;
     collectArrivals();
     collectDecoded(kNoWait);
     collectUploaded(kNoWait);

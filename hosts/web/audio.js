@@ -2,7 +2,9 @@
 // effects by id (looping or once), at most 16 at once: a new one past that cuts the oldest
 // one-shot, else the oldest loop. Files are read from the game's file system and decoded
 // by the browser, once each. Browsers keep audio silent until a touch: unlock() runs inside
-// the touch handler itself (iOS wants exactly that) and starts whatever should be playing.
+// the touch handler itself (iOS wants exactly that), makes the audio context there and
+// starts whatever should be playing. Made at the start, the context was the longest piece of
+// it, for a sound no browser plays before a touch anyway.
 mergeInto(LibraryManager.library, {
   $SalonAudio: {
     context: null,
@@ -18,21 +20,41 @@ mergeInto(LibraryManager.library, {
     kChannels: 16,
     kLateMs: 1000,
 
-    ensure: function () {
+    prepare: function () {
       if (!SalonAudio.effects) {
         SalonAudio.effects = new Map();
         SalonAudio.buffers = new Map();
       }
+    },
+
+    // The context, made on the first call (at a touch); what was asked for meanwhile starts.
+    ensure: function () {
+      SalonAudio.prepare();
       if (SalonAudio.context) return SalonAudio.context;
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return null;
       const context = new Context();
       SalonAudio.context = context;
-      SalonAudio.music.gain = context.createGain();
-      SalonAudio.music.gain.connect(context.destination);
+      const m = SalonAudio.music;
+      m.gain = context.createGain();
+      m.gain.gain.value = m.volume;
+      m.gain.connect(context.destination);
       SalonAudio.effectsGain = context.createGain();
+      SalonAudio.effectsGain.gain.value = SalonAudio.effectsVolume;
       SalonAudio.effectsGain.connect(context.destination);
+      SalonAudio.playMusicNow();
+      for (const id of [...SalonAudio.effects.keys()]) {
+        const e = SalonAudio.effects.get(id);
+        e.gain = SalonAudio.newGain();
+        if (!e.paused) SalonAudio.startEffect(id, e, e.asked);
+      }
       return context;
+    },
+
+    newGain: function () {
+      const gain = SalonAudio.context.createGain();
+      gain.connect(SalonAudio.effectsGain);
+      return gain;
     },
 
     // The decoded file, through `then` (at once when it is known already).
@@ -51,7 +73,7 @@ mergeInto(LibraryManager.library, {
     // A promise of the decoded file (null when it will not decode), or null: no such file. A
     // file still on its way to the page (assets.js) is decoded once it is here.
     load: function (file) {
-      const context = SalonAudio.ensure();
+      const context = SalonAudio.context;
       if (!context) return null;
       let bytes;
       try {
@@ -107,8 +129,10 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    startEffect: function (id, e) {
-      const asked = performance.now();
+    // `asked`: when the game asked for it (a one-shot that waited for the touch may be late).
+    startEffect: function (id, e, asked) {
+      if (!SalonAudio.context) return;
+      if (asked === undefined) asked = performance.now();
       SalonAudio.buffer(e.file, buffer => {
         if (!SalonAudio.effects.has(id) || e.paused || e.source) return;
         // A sound whose file came late is no answer to the touch any more.
@@ -124,7 +148,7 @@ mergeInto(LibraryManager.library, {
       const e = SalonAudio.effects.get(id);
       if (!e) return;
       SalonAudio.stopSource(e.source);
-      e.gain.disconnect();
+      if (e.gain) e.gain.disconnect();
       SalonAudio.effects.delete(id);
     },
 
@@ -165,10 +189,11 @@ mergeInto(LibraryManager.library, {
 
   salon_audio_music__deps: ['$SalonAudio'],
   salon_audio_music: function (file, loop) {
-    SalonAudio.ensure();
     const m = SalonAudio.music;
-    Object.assign(m, {file: UTF8ToString(file), loop: !!loop, paused: false, offset: 0});
-    SalonAudio.playMusicNow();
+    SalonAudio.stopSource(m.source);
+    Object.assign(m, {file: UTF8ToString(file), loop: !!loop, paused: false, offset: 0,
+                      source: null});
+    if (SalonAudio.context) SalonAudio.playMusicNow();
   },
 
   salon_audio_music_stop__deps: ['$SalonAudio'],
@@ -189,14 +214,15 @@ mergeInto(LibraryManager.library, {
       m.paused = true;
     } else {
       m.paused = false;
-      SalonAudio.playMusicNow();
+      if (SalonAudio.context) SalonAudio.playMusicNow();
     }
   },
 
   salon_audio_music_volume__deps: ['$SalonAudio'],
   salon_audio_music_volume: function (volume) {
-    SalonAudio.ensure();
-    SalonAudio.music.gain.gain.value = volume;
+    const m = SalonAudio.music;
+    m.volume = volume;
+    if (m.gain) m.gain.gain.value = volume;
   },
 
   // 0: playing (or will, once decoded), 1: paused, 2: nothing.
@@ -208,7 +234,7 @@ mergeInto(LibraryManager.library, {
 
   salon_audio_effect__deps: ['$SalonAudio'],
   salon_audio_effect: function (id, file, loop) {
-    if (!SalonAudio.ensure()) return;
+    SalonAudio.prepare();
     const effects = SalonAudio.effects;
     if (effects.size >= SalonAudio.kChannels) {
       // Insertion order is age: the first one-shot is the oldest, else the first of all.
@@ -221,12 +247,11 @@ mergeInto(LibraryManager.library, {
       }
       SalonAudio.retire(cut);
     }
-    const gain = SalonAudio.context.createGain();
-    gain.connect(SalonAudio.effectsGain);
-    const e = {file: UTF8ToString(file), loop: !!loop, source: null, gain: gain, offset: 0,
-               startedAt: 0, paused: false, order: ++SalonAudio.order};
+    const e = {file: UTF8ToString(file), loop: !!loop, source: null, offset: 0, startedAt: 0,
+               paused: false, order: ++SalonAudio.order, asked: performance.now(),
+               gain: SalonAudio.context ? SalonAudio.newGain() : null};
     effects.set(id, e);
-    SalonAudio.startEffect(id, e);
+    SalonAudio.startEffect(id, e, e.asked);
   },
 
   salon_audio_effect_stop__deps: ['$SalonAudio'],
@@ -261,7 +286,8 @@ mergeInto(LibraryManager.library, {
 
   salon_audio_effects_volume__deps: ['$SalonAudio'],
   salon_audio_effects_volume: function (volume) {
-    if (SalonAudio.ensure()) SalonAudio.effectsGain.gain.value = volume;
+    SalonAudio.effectsVolume = volume;
+    if (SalonAudio.effectsGain) SalonAudio.effectsGain.gain.value = volume;
   },
 
   salon_audio_effects_playing__deps: ['$SalonAudio'],

@@ -160,6 +160,13 @@ void beginPlay(void*) {
     emscripten_async_call(beginFrames, nullptr, 0);
 }
 
+// The asset indexes, read before the game's start rather than inside it.
+void readIndexes(void*) {
+    if (!game) return;
+    engine::Director::instance().textureCache().readIndexes(game->options.host.assetScale);
+    emscripten_async_call(beginPlay, nullptr, 0);
+}
+
 int start(int argc, char** argv) {
     const char* program = "salon";
     game = std::make_unique<PageGame>();
@@ -230,9 +237,9 @@ int start(int argc, char** argv) {
     g.lifecycle = std::make_unique<web::PageLifecycle>(*g.surface, app, *g.input, g.replay);
 
     director.setGraphicsAvailable(true);
-    // The game's start in a task of its own, after the canvas's context: a touch that comes
-    // meanwhile is answered between the two.
-    emscripten_async_call(beginPlay, nullptr, 0);
+    // The game's start in tasks of their own, after the canvas's context: a touch that comes
+    // meanwhile is answered between them.
+    emscripten_async_call(readIndexes, nullptr, 0);
     return 0;
 }
 

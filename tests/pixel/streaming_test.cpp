@@ -186,6 +186,52 @@ TEST_P(StreamingTest, APictureOnItsWayHasItsSizeAtOnceAndItsPixelsOnceItComes) {
     }
 }
 
+// An animation's later frames, asked for unwaited on a page still on its way: no switch
+// waits for them, they count as arriving until their pixels are up, and a picture of the
+// same page asked for as usual makes the page one to wait for again.
+TEST_P(StreamingTest, PicturesAskedForUnwaitedHoldNoSwitchUntilAWaitedOneSharesTheirPage) {
+    testing_support::TempDir dir;
+    fs::path root(dir.path());
+    std::ofstream(root / "atlases.txt") << "two.png\tatlas-b-0.png\t90\t40\t1\t1\t40\t30\n"
+                                        << "three.png\tatlas-b-0.png\t90\t40\t43\t1\t40\t30\n";
+    std::ofstream(root / "sizes.txt") << "atlas-b-0.png\t90\t40\nloose.png\t80\t80\n";
+    files_.setAssetRoot(dir.path());
+    std::set<std::string> onItsWay = {"atlas-b-0.png", "loose.png"};
+    files_.setArrivals([&](const std::string& name) { return onItsWay.count(name) > 0; });
+
+    Texture2D* two = cache_->addImageUnwaited("two.png");
+    Texture2D* loose = cache_->addImageUnwaited("loose.png");
+    ASSERT_TRUE(two && loose);
+    cache_->uploadSome(0);
+    EXPECT_FALSE(cache_->loading()) << "nothing waits for them";
+    EXPECT_TRUE(cache_->stillArriving(*two));
+    EXPECT_TRUE(cache_->stillArriving(*loose));
+    EXPECT_EQ(cache_->addImageUnwaited("loose.png"), loose);
+    EXPECT_FALSE(cache_->loading()) << "asked again unwaited, still unwaited";
+
+    Texture2D* three = cache_->addImage("three.png");
+    ASSERT_NE(three, nullptr);
+    EXPECT_TRUE(cache_->loading()) << "a picture of the same page is waited for";
+    EXPECT_EQ(cache_->addImage("loose.png"), loose);
+    EXPECT_EQ(cache_->picturesLoading(), 2u) << "the page and the loose picture, once each";
+
+    Image page(90, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 90; ++x) page.setPixel(x, y, {uint8_t(x * 2), uint8_t(y * 5), 9, 255});
+    page.savePng((root / "atlas-b-0.png").string());
+    fs::copy_file(fs::path(SALON_ASSET_DIR) / "Brush_1.png", root / "loose.png");
+    onItsWay.clear();
+    uploadBandByBand();
+    EXPECT_FALSE(cache_->loading());
+    for (Texture2D* t : {two, three, loose}) {
+        EXPECT_FALSE(cache_->stillArriving(*t)) << t->file();
+        EXPECT_NE(t->glName(), 0u) << t->file();
+    }
+    EXPECT_TRUE(showsItsFile(loose));
+    EXPECT_EQ(texels(two).pixel(0, 0), page.pixel(1, 1));
+    files_.setArrivals({});
+}
+
 // Where the GL would clear fresh storage before a band (WebGL), each picture goes up in one
 // call: the moment a page has a GL name, it shows its file whole.
 TEST_P(StreamingTest, WholeUploadsPutAPageUpInOneGo) {

@@ -16,7 +16,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import engines  # noqa: E402
-from asset_list import asset_path, fetched_by, girl_of  # noqa: E402
+from asset_list import asset_path, fetched_by, girl_of, listed  # noqa: E402
 from browser import find_node, run_page_tests  # noqa: E402
 
 SITE = BIN = None
@@ -291,6 +291,23 @@ class InstallTest(unittest.TestCase):
         between = [w for w in shown if w.endswith("%") and w not in ("0%", "100%")]
         self.assertTrue(between and "100%" in shown, f"the bar did not move: {sorted(shown)}")
         self.assertGreater(still, 0, "the menu came only once everything had")
+        # During the splash the start's and the menu's own files have the connection to
+        # themselves: nothing of a later screen (the menu's later flowers, the music the
+        # game asked for at once) begins before the last of them is in.
+        screens = {path: screen for screen, path, _ in listed(os.path.join(self.work, "a"))}
+        with page.connection.lock:
+            events = list(page.connection.events)
+        began = {e["params"]["requestId"]: (e["params"]["timestamp"],
+                                            asset_path(e["params"]["request"]["url"]))
+                 for e in events if e.get("method") == "Network.requestWillBeSent"}
+        ended = {e["params"]["requestId"]: e["params"]["timestamp"] for e in events
+                 if e.get("method") == "Network.loadingFinished"}
+        own = [ended[r] for r, (_, path) in began.items()
+               if screens.get(path) in ("start", "menu") and path.endswith(".png") and r in ended]
+        early = sorted(path for r, (at, path) in began.items()
+                       if path in screens and screens[path] not in ("start", "menu")
+                       and at < max(own))
+        self.assertEqual(early, [], "began beside the first screens' own files")
         # The selection screen's pictures are fetched when the child asks for them: the menu
         # shows on with a small bar meanwhile, then the new screen comes whole.
         # (A click while the menu still fades in is not taken: clicked again.)

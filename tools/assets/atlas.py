@@ -45,6 +45,8 @@ GROUPS = (
             'Spa_eyeBro.png', 'Spa_needle.png', 'Spa_soap.png', 'Spa_MovePimpleRemover.png',
             'Spa_Stemmer.png', 'Spa_Moveplucker_*.png', 'fx_sparkle.png', 'bl.plist#*',
             'Album_Flash.png')),
+    # The menu's flowers after their first frame: the menu starts without waiting for them.
+    ('menu-later', ('Main_Animation[2-9].png', 'Main_Animation[12][0-9].png')),
     ('menu', ('Main_*.png', 'More_Button.png')),
     ('selection', ('Level_*.png',)),
     ('spa', ('Spa_*.png', 'spa_*.png', 'spasection_*.png', 'HairCut*.png', 'Face_Durtmask*.png')),

@@ -40,11 +40,14 @@ SIZES = "sizes.txt"
 # The order the page downloads in, by screen: "start" is what the game needs before its first
 # frame (the indexes, the particle files and the splash); then each screen's files in the order
 # a child meets them. The game asks for what a screen needs first anyway; this is the order of
-# the rest, fetched while the child plays. First match wins.
+# the rest, fetched while the child plays. First match wins. The menu's later flower frames and
+# the pages the activities share come after the menu's own files: the menu waits for neither.
 SCREENS = (
     ("start", ("*.txt", "*.plist", "Potrait.png")),
-    ("menu", ("atlas-menu-*", "atlas-ui-*", "fx_*.png", "title.mp3", "tap.mp3",
+    ("menu", ("atlas-menu-[0-9]*", "atlas-menu-girl*", "fx_*.png", "title.mp3", "tap.mp3",
               "object_tap_sparkle.mp3")),
+    ("menu-later", ("atlas-menu-later-*",)),
+    ("ui", ("atlas-ui-*",)),
     ("selection", ("atlas-selection-*", "Level_*")),
     ("praise", ("amazing.mp3", "bravo.mp3", "cool.mp3", "excellent.mp3", "fantastic.mp3",
                 "perfect.mp3", "thankyou.mp3", "verygood.mp3")),
@@ -61,7 +64,7 @@ SCREENS = (
 LARGER = "2x/"  # the set at twice the pixels, in its own folder
 # With the larger set the page still fetches these screens' first-set files, first: the game
 # draws them at once and swaps in the larger ones as they come (sets.js has the same rule).
-EARLY_SCREENS = ("start", "menu")
+EARLY_SCREENS = ("start", "menu", "menu-later")
 
 
 def fetched_with(scale, file_set, screen):

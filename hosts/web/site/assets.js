@@ -21,6 +21,7 @@ window.SalonAssets = (function () {
   let held = [];                 // files fetched before that
   let lastMoved = 0;             // when a download last got a byte, or began
   let urgent = 0, background = 0, reading = 0, waitBytes = 0, waitDone = 0, waitSince = 0, waitTimer = 0;
+  let firstComing = 0;           // background downloads of the first screens' own files
   let stopped = false;           // the game has ended: nothing more comes
   const inFlight = new Set();    // the downloads on their way
   let allHereResolve = null;
@@ -130,24 +131,32 @@ window.SalonAssets = (function () {
   // Settles once the file is in the game's file system (or failed); `downloaded` is called
   // once its bytes are in: the connection goes to the next download then, while the browser
   // still reads the picture.
+  // A file the first screens draw at once (not a larger twin that replaces it later).
+  function firstOwn(file) { return SalonSets.first(file.screen) && !file.later; }
+
+  function waitFor(file) {
+    file.asked = true;
+    if (urgent++ === 0) {
+      waitBytes = waitDone = 0;
+      waitSince = performance.now();
+      if (wait) waitTimer = setInterval(showWait, 100);
+    }
+    waitBytes += file.size;
+  }
+
   function fetchFile(file, asked, downloaded) {
     unqueue(file.path);
     file.state = 'fetching';
-    if (asked) {
-      if (urgent++ === 0) {
-        waitBytes = waitDone = 0;
-        waitSince = performance.now();
-        if (wait) waitTimer = setInterval(showWait, 100);
-      }
-      waitBytes += file.size;
-    } else {
-      ++background;
-    }
-    let freed = false;
+    file.freed = false;
+    const first = !asked && firstOwn(file);
+    if (asked) waitFor(file);
+    else ++background;
+    if (first) ++firstComing;
     const free = () => {
-      if (freed) return;
-      freed = true;
-      if (asked) {
+      if (file.freed) return;
+      file.freed = true;
+      if (first) --firstComing;
+      if (file.asked) {
         waitDone += file.size;
         --urgent;
       } else {
@@ -166,13 +175,17 @@ window.SalonAssets = (function () {
     });
   }
 
-  // Keeps the background fetches going, except while the game waits for a file. Another
-  // girl's pictures leave the queue unfetched (a replay's, which may tap any girl, come).
+  // Keeps the background fetches going, except while the game waits for a file, and while
+  // the first screens' own files come (the menu's, during the splash) none of another screen
+  // shares the connection with them. Another girl's pictures leave the queue unfetched (a
+  // replay's, which may tap any girl, come).
   function pump() {
     while (write && !stopped && urgent === 0 && background < kBackgroundFetches && order.length > 0) {
-      const file = files.get(order[0]);
+      const at = firstComing > 0 ? order.findIndex(p => firstOwn(files.get(p))) : 0;
+      if (at < 0) break;
+      const file = files.get(order[at]);
       if (everything || SalonSets.forGirl(file.path, girl)) fetchFile(file, false);
-      else order.shift();
+      else order.splice(at, 1);
     }
     if (write && !stopped && order.length === 0 && urgent === 0 && background === 0) allHereResolve();
   }
@@ -236,14 +249,20 @@ window.SalonAssets = (function () {
     onItsWay: function (path) {
       const file = files.get(path);
       if (!file || file.state === 'here' || file.state === 'failed') return false;
+      const picture = /\.png$/i.test(path);
       if (file.state === 'queued') {
-        if (/\.png$/i.test(path)) {
+        if (picture) {
           fetchFile(file, true);
         } else {
           unqueue(path);
           order.unshift(path);
           pump();
         }
+      } else if (picture && !file.asked && !file.freed) {
+        // Already coming in the background: from now on the game waits for it, and no other
+        // download begins to share the connection with it.
+        --background;
+        waitFor(file);
       }
       return true;
     },

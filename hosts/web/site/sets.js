@@ -10,7 +10,9 @@ self.SalonSets = (function () {
   const kMinMemoryGB = 2;      // navigator.deviceMemory, where the browser tells it
   // With the larger set, these screens' first-set files still come, and first: the game draws
   // them at once and swaps in their larger twins as those arrive.
-  const kEarlyScreens = ['start', 'menu'];
+  const kEarlyScreens = ['start', 'menu', 'menu-later'];
+  // While a file of these is on its way, no other begins: the child waits for them.
+  const kFirstScreens = ['start', 'menu'];
   const kReplayPixels = [540, 960];  // a replay's canvas without ?window=, as the runner's
 
   function early(screen) { return kEarlyScreens.includes(screen); }
@@ -59,6 +61,7 @@ self.SalonSets = (function () {
     },
 
     early: early,
+    first: function (screen) { return kFirstScreens.includes(screen); },
 
     // Whether the page drawing set `scale` fetches a listed file of that set and screen.
     fetches: function (scale, set, screen) {
