@@ -567,14 +567,16 @@ class PageTest(unittest.TestCase):
             self.tap_into(page, point, screen)
         time.sleep(1.0)
         self.tap_node(page, "Btn_Setting")
-        self.wait_still(page, "Btn_Share")
         sheets = lambda: len([t for _, t in page.console_lines() if t.startswith("sheet: ")])
+        # The panel takes no tap while any of its buttons moves (a photo's pulse is 0.4 s of
+        # the game's time, which a loaded machine stretches), so each tap waits for them all.
+        panel = ("Btn_Setting", "Btn_Sound", "Btn_Share", "Btn_Music", "Btn_Level", "Btn_Corner")
+        at_rest = lambda: [self.wait_still(page, name) for name in panel]
         # Two photos and a switch in quick succession (as soon as each button takes a tap
         # again); nothing is offered to share at the moment of a photo.
-        for _ in range(2):
-            self.tap_node(page, "Btn_Share")
-            time.sleep(0.45)
-        self.tap_node(page, "Btn_Music")
+        for name in ("Btn_Share", "Btn_Share", "Btn_Music"):
+            at_rest()
+            self.tap_node(page, name)
         self.assertTrue(page.wait_for_console('"name":"settings.txt"', 5))
         self.assertTrue(page.wait_for_console("storage: asked to keep it", 5))
         self.assertEqual(sheets(), 0)
