@@ -7,7 +7,7 @@ starts and fetches its screens (chromium, processor four times slower).
 
   lighthouse_bench.py SITE_DIR
 
-Lighthouse is the npm package pinned in bench/lighthouse/ (installed there by `npm ci` the
+Lighthouse is the npm package pinned in bench/lighthouse/ (installed there from its lock the
 first time; without the registry the figures are left out, said in one line), run against
 Debian's chromium, never a browser of its own.
 """
@@ -45,15 +45,20 @@ def installed():
     if not shutil.which("npm"):
         print("  lighthouse: npm is not here (./scripts/setup installs it); its figures are left out")
         return False
+    # Not `npm ci`: Lighthouse's trace engine asks for two packages at "latest", so each of
+    # their releases puts any lock out of step with it. `install` takes the lock for the rest
+    # and leaves it as it is.
+    command = ["npm", "install", "--no-save", "--no-audit", "--no-fund", "--loglevel=error"]
     try:
-        done = subprocess.run(["npm", "ci", "--no-audit", "--no-fund", "--loglevel=error"],
-                              cwd=PACKAGE, capture_output=True, text=True, timeout=600)
+        done = subprocess.run(command, cwd=PACKAGE, capture_output=True, text=True, timeout=600)
     except subprocess.TimeoutExpired:
-        print("  lighthouse: not installed (npm ci took over 10 minutes); its figures are left out")
+        print("  lighthouse: not installed (npm took over 10 minutes); its figures are left out")
         return False
     if done.returncode != 0:
-        why = [line for line in (done.stderr or done.stdout).splitlines() if line.strip()][:2]
-        print(f"  lighthouse: not installed (npm ci failed: {' / '.join(why)}); its figures are left out")
+        output = (done.stderr or done.stdout).splitlines()
+        said = [line.replace("npm ERR!", "").strip() for line in output]
+        why = [line for line in said if line][:2]
+        print(f"  lighthouse: not installed (npm failed: {' / '.join(why)}); its figures are left out")
     return done.returncode == 0 and os.path.exists(LIGHTHOUSE)
 
 
