@@ -160,11 +160,14 @@ class TroubleTest(unittest.TestCase):
         refuse = ("IDBFactory.prototype.open = function () {"
                   " throw new DOMException('The operation is insecure.', 'SecurityError'); };")
         page = self.open(self.start(), hide=refuse, query="?trace=1")
-        self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
+        # The word shows for some seconds: read while it does (a loaded machine's menu may
+        # come after it has gone).
+        self.assertTrue(page.wait_for_console("storage refused; playing on without it", 60))
         note = page.evaluate("(() => { const n = document.getElementById('note');"
                              " return n.hidden ? null : n.textContent; })()")
         self.assertIsNotNone(note, "no word that nothing is kept")
         self.assertIn("plays on", note)
+        self.assertTrue(page.wait_for_console('"name":"MainScreen"', 60))
         self.assertFalse(page.evaluate(CARD)["shown"])
         # What the game writes stays in the page for this visit, without an error.
         page.evaluate("new Promise(r => { Module.FS.writeFile('/save/x.txt', 'x');"
