@@ -8,8 +8,8 @@ the headless runner on the same machine, in one run.
 The game's own frame is its update and the draw calls it issues, before any wait for the GPU
 (and, in the page, before the browser composites): the figure to hold within 1.5 x of the
 native build. The whole frame, drawn, is printed beside it: the pages draw with software
-WebGL (chromium's SwiftShader, Firefox's and WebKit's on Mesa's llvmpipe), the headless
-runner with llvmpipe, all on the processor. The site is served cross-origin isolated here, so
+WebGL on Mesa's llvmpipe (chromium through ANGLE's EGL backend), as the headless runner
+does, all on the processor. The site is served cross-origin isolated here, so
 the browsers' clocks resolve microseconds (Firefox and WebKit give a millisecond otherwise).
 """
 import json

@@ -153,8 +153,11 @@ class Browser(ServedBrowser):
     def __init__(self, site, extra_args=()):
         self.serve(site)
         self.profile = tempfile.mkdtemp(prefix="salon-chromium-")
-        args = [chromium_path(), "--headless=new", "--use-angle=swiftshader",
-                "--enable-unsafe-swiftshader", "--remote-debugging-port=0",
+        # WebGL on Mesa's llvmpipe through ANGLE's EGL backend, as the native runner draws:
+        # a frame there costs a few milliseconds against SwiftShader's hundred. Chromium lists
+        # llvmpipe as a blocked GPU, hence the flag to take it anyway.
+        args = [chromium_path(), "--headless=new", "--use-gl=angle", "--use-angle=gl-egl",
+                "--ignore-gpu-blocklist", "--remote-debugging-port=0",
                 "--user-data-dir=" + self.profile, "--no-first-run", "--no-default-browser-check",
                 "--disable-gpu-sandbox", "--autoplay-policy=user-gesture-required",
                 "--window-size=540,960", "--mute-audio", "--disable-background-timer-throttling",
