@@ -5,11 +5,14 @@ tasks, for the phone preset (a simulated 1.6 Mbit/s link with 150 ms and a proce
 times slower) and the desktop preset; then how long a touch waits for the page while the game
 starts and fetches its screens (chromium, processor four times slower).
 
-  lighthouse_bench.py SITE_DIR
+  lighthouse_bench.py SITE_DIR [--install-said FILE]
+  lighthouse_bench.py --install
 
 Lighthouse is the npm package pinned in bench/lighthouse/ (installed there from its lock the
 first time; without the registry the figures are left out, said in one line), run against
-Debian's chromium, never a browser of its own.
+Debian's chromium, never a browser of its own. `--install` only installs it, so that the
+download can go on while other work runs; given what that printed (`--install-said`), the
+figures take it from there and try no install of their own.
 """
 import json
 import os
@@ -128,11 +131,21 @@ def touch_delays(site):
 
 
 def main():
-    if len(sys.argv) != 2:
+    args = sys.argv[1:]
+    if args == ["--install"]:
+        installed()
+        return
+    if len(args) not in (1, 3) or (len(args) == 3 and args[1] != "--install-said"):
         sys.exit(__doc__)
-    site = os.path.abspath(sys.argv[1])
+    site = os.path.abspath(args[0])
     print("lighthouse (figures, not pass/fail):")
-    if installed():
+    if len(args) == 3:
+        with open(args[2]) as said:
+            print(said.read(), end="")
+        ready = os.path.exists(LIGHTHOUSE)
+    else:
+        ready = installed()
+    if ready:
         server, port = browser.start_server(site)
         try:
             for preset in ("phone", "desktop"):
