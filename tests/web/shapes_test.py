@@ -35,7 +35,8 @@ class PageShapes(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.close()
 
-    def wait_scene(self, page, name, timeout=60):
+    # Generous: on two loaded cores a page of a phone's pixels can take over a minute to start.
+    def wait_scene(self, page, name, timeout=180):
         self.assertTrue(page.wait_for_console(f'"event":"scene","name":"{name}"', timeout),
                         f"{name} never came")
 
